@@ -1,0 +1,15 @@
+#pragma once
+
+// One game turn: the player's command, then every other entity in index
+// order.
+
+#include "core/action.hpp"
+#include "core/world.hpp"
+
+namespace cinder {
+
+// Plays one game turn. debug matters only for Wait, which then heals the
+// player by 1 with no upper limit.
+void take_turn(World& world, Action action, bool debug);
+
+}  // namespace cinder
