@@ -51,16 +51,17 @@ struct Sprite {
   float angle = 0.0f;           // radians, clockwise on screen, about the pivot
   float pivot_x = 0.0f;         // pivot relative to dest's top-left corner
   float pivot_y = 0.0f;
-  float depth = 0.0f;           // larger is in front; at equal depth the later quad is in front
+  float depth = 0.0f;  // larger is in front; at equal depth the later quad is in front
 };
 
 // One run of text.
 struct Text {
-  std::string_view text;            // line feeds break lines
-  float x = 0.0f;                   // top-left corner of the text block, logical pixels
+  std::string_view text;  // UTF-8; line feeds break lines
+  float x = 0.0f;         // top-left corner of the text block, logical pixels
   float y = 0.0f;
-  float size = 12.0f;               // pixel size in logical pixels
+  float size = 12.0f;               // pixel size in logical pixels (the em height)
   std::optional<float> wrap_width;  // break between words so that no line is wider
+                                    // (a word wider than this keeps a line of its own)
   Align align = Align::Left;
   Color color{0.0f, 0.0f, 0.0f, 1.0f};
   float depth = 0.0f;
@@ -80,6 +81,7 @@ class DrawTarget {
 
   // Lays out (and, when visible, queues) a run of text; returns the bounding
   // box of the laid-out glyphs in logical pixels, or nothing when no glyph shows.
+  // The text is read during the call only; the caller's string may go after it.
   virtual std::optional<RectF> text(FontHandle font, const Text& run) = 0;
 };
 

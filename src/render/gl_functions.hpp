@@ -1,0 +1,71 @@
+// The table of OpenGL entry points, filled by load_gl().
+//
+// The renderer calls OpenGL only through these pointers. The game may use the
+// table too (gl::Viewport on a resize), and the renderer's tests read pixels
+// back through it. <GL/gl.h> and <GL/glext.h> are included for the types and
+// function signatures only; nothing links against libGL's symbols.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+namespace cinder::render::gl {
+
+// OpenGL 1.0 / 1.1: the signatures come from gl.h's prototypes.
+inline decltype(&::glGetString) GetString = nullptr;
+inline decltype(&::glGetError) GetError = nullptr;
+inline decltype(&::glGetIntegerv) GetIntegerv = nullptr;
+inline decltype(&::glEnable) Enable = nullptr;
+inline decltype(&::glDisable) Disable = nullptr;
+inline decltype(&::glBlendFunc) BlendFunc = nullptr;
+inline decltype(&::glDepthFunc) DepthFunc = nullptr;
+inline decltype(&::glDepthMask) DepthMask = nullptr;
+inline decltype(&::glColorMask) ColorMask = nullptr;
+inline decltype(&::glClearColor) ClearColor = nullptr;
+inline decltype(&::glClearDepth) ClearDepth = nullptr;
+inline decltype(&::glClear) Clear = nullptr;
+inline decltype(&::glViewport) Viewport = nullptr;
+inline decltype(&::glReadPixels) ReadPixels = nullptr;
+inline decltype(&::glPixelStorei) PixelStorei = nullptr;
+inline decltype(&::glFinish) Finish = nullptr;
+inline decltype(&::glGenTextures) GenTextures = nullptr;
+inline decltype(&::glDeleteTextures) DeleteTextures = nullptr;
+inline decltype(&::glIsTexture) IsTexture = nullptr;
+inline decltype(&::glBindTexture) BindTexture = nullptr;
+inline decltype(&::glTexImage2D) TexImage2D = nullptr;
+inline decltype(&::glTexSubImage2D) TexSubImage2D = nullptr;
+inline decltype(&::glTexParameteri) TexParameteri = nullptr;
+inline decltype(&::glDrawElements) DrawElements = nullptr;
+
+// OpenGL 1.3 to 2.0.
+inline PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;
+inline PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
+inline PFNGLGENBUFFERSPROC GenBuffers = nullptr;
+inline PFNGLDELETEBUFFERSPROC DeleteBuffers = nullptr;
+inline PFNGLISBUFFERPROC IsBuffer = nullptr;
+inline PFNGLBINDBUFFERPROC BindBuffer = nullptr;
+inline PFNGLBUFFERDATAPROC BufferData = nullptr;
+inline PFNGLBUFFERSUBDATAPROC BufferSubData = nullptr;
+inline PFNGLCREATESHADERPROC CreateShader = nullptr;
+inline PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
+inline PFNGLCOMPILESHADERPROC CompileShader = nullptr;
+inline PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
+inline PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog = nullptr;
+inline PFNGLDELETESHADERPROC DeleteShader = nullptr;
+inline PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
+inline PFNGLATTACHSHADERPROC AttachShader = nullptr;
+inline PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
+inline PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
+inline PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
+inline PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog = nullptr;
+inline PFNGLISPROGRAMPROC IsProgram = nullptr;
+inline PFNGLUSEPROGRAMPROC UseProgram = nullptr;
+inline PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
+inline PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
+inline PFNGLUNIFORM1IPROC Uniform1i = nullptr;
+inline PFNGLUNIFORM4FPROC Uniform4f = nullptr;
+inline PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
+inline PFNGLDISABLEVERTEXATTRIBARRAYPROC DisableVertexAttribArray = nullptr;
+inline PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
+
+}  // namespace cinder::render::gl

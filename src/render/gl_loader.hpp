@@ -1,0 +1,22 @@
+// Loading the OpenGL entry points the renderer uses.
+//
+// The renderer never calls OpenGL through link-time symbols: the game hands in
+// the context's own lookup (SDL_GL_GetProcAddress) once the context is
+// current, and every function the renderer needs is fetched through it into
+// the table of gl_functions.hpp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cinder::render {
+
+// Maps an OpenGL function name ("glClear") to its address, or null.
+using GlProcLookup = void* (*)(const char* name);
+
+// Fills the entry-point table through `lookup`. Returns the names that could
+// not be loaded; empty on success. Call it with the context current, before
+// creating a Renderer; calling it again (for a new context) reloads the table.
+[[nodiscard]] std::vector<std::string> load_gl(GlProcLookup lookup);
+
+}  // namespace cinder::render
