@@ -1,0 +1,28 @@
+#include "core/behaviour.hpp"
+
+namespace cinder {
+
+ActResult Behaviour::act(std::size_t i, std::vector<Entity>& entities) {
+  return std::visit([&](auto& state) { return state.act(i, entities); }, state_);
+}
+
+SpriteFrame Behaviour::sprite_frame(std::size_t i, const std::vector<Entity>& entities) const {
+  return std::visit([&](const auto& state) { return state.sprite_frame(i, entities); }, state_);
+}
+
+std::optional<Behaviour> make_behaviour(std::uint8_t ai_kind) {
+  switch (ai_kind) {
+    case kSkeletonKind:
+      return Behaviour{SkeletonBehaviour{}};
+    case kZombieKind:
+      return Behaviour{ZombieBehaviour{}};
+    case kDragonKind:
+      return Behaviour{DragonBehaviour{}};
+    case kFireKind:
+      return Behaviour{FireBehaviour{}};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace cinder

@@ -1,0 +1,60 @@
+#include "core/movement.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace cinder {
+namespace {
+
+constexpr std::size_t kPlayer = 0;
+
+std::int32_t sign(std::int32_t v) {
+  return (v > 0) - (v < 0);
+}
+
+std::int64_t magnitude(std::int32_t v) {
+  return std::llabs(std::int64_t{v});
+}
+
+}  // namespace
+
+bool is_hurt(const Entity& entity) {
+  return entity.health && entity.health->hp <= entity.health->max_hp / 2;
+}
+
+bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy) {
+  Entity& self = entities[i];
+  const std::int32_t tx = self.x + dx;
+  const std::int32_t ty = self.y + dy;
+  // Only solid, living things block: items, the hole, fire and corpses
+  // can be stepped onto.
+  for (std::size_t k = 0; k < entities.size(); ++k) {
+    if (k == i) continue;
+    const Entity& other = entities[k];
+    if (other.solid && is_alive(other) && other.x == tx && other.y == ty) return false;
+  }
+  self.x = tx;
+  self.y = ty;
+  return true;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> step_toward_player(
+    std::size_t i, const std::vector<Entity>& entities, std::int32_t range) {
+  const std::int32_t dx = entities[kPlayer].x - entities[i].x;
+  const std::int32_t dy = entities[kPlayer].y - entities[i].y;
+  if (std::max(magnitude(dx), magnitude(dy)) > range) return std::nullopt;
+  const std::int32_t sx = sign(dx);
+  const std::int32_t sy = sign(dy);
+  if (dy == 0) return std::pair{sx, 0};
+  // Ties go to the vertical step.
+  if (magnitude(dx) > magnitude(dy)) return std::pair{sx, 0};
+  return std::pair{0, sy};
+}
+
+bool beside_player(std::size_t i, const std::vector<Entity>& entities) {
+  const std::int32_t dx = entities[kPlayer].x - entities[i].x;
+  const std::int32_t dy = entities[kPlayer].y - entities[i].y;
+  return (dx == 0 && magnitude(dy) == 1) || (magnitude(dx) == 1 && dy == 0);
+}
+
+}  // namespace cinder

@@ -1,0 +1,61 @@
+#include "core/combat.hpp"
+
+namespace cinder {
+namespace {
+
+constexpr std::size_t kPlayer = 0;
+
+void consume(Entity& ground) {
+  ground.item.reset();
+  ground.removed = true;
+}
+
+// Puts kind into the slot that next_slot names. Returns the item that goes
+// back to the ground in exchange, or nothing when the ground item is used up.
+std::optional<ItemKind> store(Inventory& inventory, ItemKind kind) {
+  if (inventory.next_slot == kNextSlotEmpty) {
+    inventory.slots[0] = kind;
+    inventory.next_slot = kNextSlotSecond;
+    return std::nullopt;
+  }
+  const std::size_t target = inventory.next_slot == kNextSlotSecond ? 1 : 0;
+  inventory.next_slot = target == 1 ? kNextSlotFirst : kNextSlotSecond;
+  const std::optional<ItemKind> old = inventory.slots[target];
+  inventory.slots[target] = kind;
+  return old;
+}
+
+}  // namespace
+
+void pick_up(std::vector<Entity>& entities) {
+  const std::int32_t px = entities[kPlayer].x;
+  const std::int32_t py = entities[kPlayer].y;
+  for (std::size_t k = 1; k < entities.size(); ++k) {
+    Entity& ground = entities[k];
+    if (ground.x != px || ground.y != py || !ground.item) continue;
+
+    Entity& player = entities[kPlayer];
+    const ItemKind kind = *ground.item;
+    if (kind == ItemKind::Apple) {
+      // An apple at full health stays, and the search ends with it: it
+      // hides whatever lies on the cell after it.
+      if (player.health && player.health->hp < player.health->max_hp) {
+        consume(ground);
+        player.health->hp = player.health->max_hp;
+      }
+      return;
+    }
+    if (!player.inventory) return;
+    // A stopwatch keeps its phase both ways.
+    const std::optional<ItemKind> old = store(*player.inventory, kind);
+    if (old) {
+      ground.item = old;
+      ground.sprite = item_sprite(*old);
+    } else {
+      consume(ground);
+    }
+    return;
+  }
+}
+
+}  // namespace cinder

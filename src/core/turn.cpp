@@ -1,0 +1,147 @@
+#include "core/turn.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/combat.hpp"
+
+namespace cinder {
+namespace {
+
+constexpr std::size_t kPlayer = 0;
+
+// Entity i may take its turn: not stunned, alive, still there, and inside
+// the player's room. Monsters elsewhere are frozen.
+bool may_act(const Entity& e, const std::optional<Rect>& room) {
+  return !has_effect(e, EffectKind::Stunned) && is_alive(e) && !e.removed && room &&
+         room->contains(e.x, e.y);
+}
+
+void entity_turn(World& world, std::size_t i, const std::optional<Rect>& room) {
+  if (may_act(world.entities[i], room) && world.behaviours[i]) {
+    ActResult spawned = world.behaviours[i]->act(i, world.entities);
+    if (spawned) {
+      for (Entity& entity : *spawned) {
+        const std::size_t slot = spawn(world, std::move(entity));
+        // A reused slot the loop has already passed acts at once; higher
+        // slots are reached by the loop itself.
+        if (slot < i) entity_turn(world, slot, room);
+      }
+    }
+  }
+  // Effects run down at the end of the entity's own turn, acted or not.
+  tick_effects(world.entities[i]);
+}
+
+void move_player(World& world, std::int32_t dx, std::int32_t dy) {
+  std::vector<Entity>& entities = world.entities;
+  const std::int32_t tx = entities[kPlayer].x + dx;
+  const std::int32_t ty = entities[kPlayer].y + dy;
+  const auto blocks = [tx, ty](const Entity& e) {
+    return e.solid && is_alive(e) && e.x == tx && e.y == ty;
+  };
+  if (std::none_of(entities.begin() + 1, entities.end(), blocks)) {
+    entities[kPlayer].x = tx;
+    entities[kPlayer].y = ty;
+    return;
+  }
+  // Bumping opens the first door on the cell (even one already open) and
+  // hits whatever lives there.
+  const auto door = std::find_if(entities.begin(), entities.end(), [tx, ty](const Entity& e) {
+    return e.door && e.x == tx && e.y == ty;
+  });
+  if (door != entities.end()) door->removed = true;
+  attack(entities, kPlayer, dx, dy);
+}
+
+void heal_one(Entity& player) {
+  if (!player.health) return;
+  // No upper limit but the number's own.
+  if (player.health->hp < std::numeric_limits<std::int32_t>::max()) player.health->hp += 1;
+}
+
+bool find_hole_under_player(const World& world) {
+  const Entity& player = world.entities[kPlayer];
+  return std::any_of(world.entities.begin(), world.entities.end(), [&player](const Entity& e) {
+    return e.hole && e.x == player.x && e.y == player.y;
+  });
+}
+
+// Carries out the player's command. Returns true when the player descended,
+// which skips the player's own effect countdown this turn.
+bool play_command(World& world, Action action, bool debug) {
+  switch (action) {
+    case Action::MoveUp:
+      move_player(world, 0, -1);
+      break;
+    case Action::MoveDown:
+      move_player(world, 0, 1);
+      break;
+    case Action::MoveRight:
+      move_player(world, 1, 0);
+      break;
+    case Action::MoveLeft:
+      move_player(world, -1, 0);
+      break;
+    case Action::PickUp:
+      pick_up(world.entities);
+      break;
+    case Action::Wait:
+      if (debug) heal_one(world.entities[kPlayer]);
+      break;
+    case Action::Descend:
+      if (find_hole_under_player(world)) {
+        next_level(world);
+        return true;
+      }
+      break;
+  }
+  return false;
+}
+
+// Flips every held stopwatch, slot 0 then slot 1. The phase the last one
+// had before its flip decides: tick means the monsters sit this turn out.
+bool stopwatch_holds_monsters(Entity& player) {
+  if (!player.inventory) return false;
+  bool verdict = false;
+  for (std::optional<ItemKind>& slot : player.inventory->slots) {
+    if (slot && is_stopwatch(*slot)) {
+      verdict = *slot == ItemKind::StopwatchTick;
+      slot = flip_stopwatch(*slot);
+    }
+  }
+  return verdict;
+}
+
+void note_seen(World& world, const std::optional<Rect>& room) {
+  if (!room) return;
+  if (std::find(world.seen_rooms.begin(), world.seen_rooms.end(), *room) ==
+      world.seen_rooms.end()) {
+    world.seen_rooms.push_back(*room);
+  }
+}
+
+}  // namespace
+
+void take_turn(World& world, Action action, bool debug) {
+  // Everything the animation shows for this turn is measured against this copy.
+  world.previous_entities = world.entities;
+  world.turn_time = 0.0f;
+
+  const Entity& player = world.entities[kPlayer];
+  const bool can_act =
+      !has_effect(player, EffectKind::Stunned) && is_alive(player) && !player.removed;
+  const bool descended = can_act && play_command(world, action, debug);
+  if (!descended) tick_effects(world.entities[kPlayer]);
+
+  const std::optional<Rect> room = current_room(world);
+  note_seen(world, room);
+  if (stopwatch_holds_monsters(world.entities[kPlayer])) return;
+
+  // The length is read again before every step: entities spawned during
+  // the loop take their turn in it too.
+  for (std::size_t i = 1; i < world.entities.size(); ++i)
+    entity_turn(world, i, room);
+}
+
+}  // namespace cinder
