@@ -25,6 +25,8 @@ namespace cinder::render {
 // at this size so that one glyph always fits an atlas page.
 inline constexpr std::int32_t kMaxGlyphPixels = 512;
 
+struct FontFaceState;  // the inside of a FontFace: FreeType handles, glyph cache
+
 // One glyph rasterised at one pixel size, in device pixels.
 struct GlyphBitmap {
   std::int32_t left = 0;               // pen position to the bitmap's left edge
@@ -110,9 +112,8 @@ class FontFace {
   [[nodiscard]] bool has_kerning() const;
 
  private:
-  struct State;
-  explicit FontFace(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+  explicit FontFace(std::unique_ptr<FontFaceState> state);
+  std::unique_ptr<FontFaceState> state_;
 };
 
 }  // namespace cinder::render

@@ -63,6 +63,7 @@ inline PFNGLUSEPROGRAMPROC UseProgram = nullptr;
 inline PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
 inline PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
 inline PFNGLUNIFORM1IPROC Uniform1i = nullptr;
+inline PFNGLUNIFORM1FPROC Uniform1f = nullptr;
 inline PFNGLUNIFORM4FPROC Uniform4f = nullptr;
 inline PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
 inline PFNGLDISABLEVERTEXATTRIBARRAYPROC DisableVertexAttribArray = nullptr;

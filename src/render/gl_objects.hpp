@@ -1,0 +1,69 @@
+// Owners of OpenGL object names: each deletes its object when it goes, so the
+// renderer's GPU objects are released in reverse order of declaration. Not
+// part of the public API.
+#pragma once
+
+#include <utility>
+
+#include "render/gl_functions.hpp"
+
+namespace cinder::render {
+
+template <typename Deleter>
+class GlObject {
+ public:
+  GlObject() = default;
+  explicit GlObject(GLuint name) : name_(name) {}
+  GlObject(GlObject&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+  GlObject& operator=(GlObject&& other) noexcept {
+    if (this != &other) {
+      reset();
+      name_ = std::exchange(other.name_, 0);
+    }
+    return *this;
+  }
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+  ~GlObject() { reset(); }
+
+  [[nodiscard]] GLuint get() const { return name_; }
+
+ private:
+  void reset() {
+    if (name_ != 0) Deleter{}(name_);
+    name_ = 0;
+  }
+  GLuint name_ = 0;
+};
+
+struct TextureDeleter {
+  void operator()(GLuint name) const { gl::DeleteTextures(1, &name); }
+};
+struct BufferDeleter {
+  void operator()(GLuint name) const { gl::DeleteBuffers(1, &name); }
+};
+struct ProgramDeleter {
+  void operator()(GLuint name) const { gl::DeleteProgram(name); }
+};
+struct ShaderDeleter {
+  void operator()(GLuint name) const { gl::DeleteShader(name); }
+};
+
+using Texture = GlObject<TextureDeleter>;
+using Buffer = GlObject<BufferDeleter>;
+using Program = GlObject<ProgramDeleter>;
+using Shader = GlObject<ShaderDeleter>;
+
+inline Texture make_texture() {
+  GLuint name = 0;
+  gl::GenTextures(1, &name);
+  return Texture(name);
+}
+
+inline Buffer make_buffer() {
+  GLuint name = 0;
+  gl::GenBuffers(1, &name);
+  return Buffer(name);
+}
+
+}  // namespace cinder::render

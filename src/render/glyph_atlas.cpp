@@ -1,0 +1,97 @@
+#include "render/glyph_atlas.hpp"
+
+#include <algorithm>
+
+namespace cinder::render {
+namespace {
+
+// Empty texels between glyphs, so that no glyph's edge samples its neighbour.
+constexpr std::int32_t kPadding = 1;
+
+// Glyph quads land on whole device pixels, so nearest sampling shows the
+// rasterised coverage exactly, without blur.
+constexpr SheetSettings kTextSettings{.alpha_blend = true,
+                                      .depth_ordered = true,
+                                      .min_filter = Filter::Nearest,
+                                      .mag_filter = Filter::Nearest};
+
+constexpr float kTexel = 1.0f / static_cast<float>(kAtlasPageSize);
+
+}  // namespace
+
+void GlyphAtlas::add_page() {
+  auto page = std::make_unique<Page>();
+  page->texture = make_texture();
+  page->batch = std::make_unique<Batch>(page->texture.get(), false, kTextSettings);
+  page->shelf_x = kPadding;
+  page->shelf_y = kPadding;
+  // Cleared to transparent once, so unused texels never show.
+  std::vector<std::uint8_t> blank(std::size_t{kAtlasPageSize} * kAtlasPageSize * 4, 0);
+  gl::BindTexture(GL_TEXTURE_2D, page->texture.get());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, blank.data());
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  pages_.push_back(std::move(page));
+}
+
+// Shelf packing: glyphs go left to right along a shelf as tall as its tallest
+// glyph; a full shelf opens the next one below, a full page opens a new page.
+bool GlyphAtlas::place(std::int32_t width, std::int32_t height, Placed& where) {
+  constexpr std::int32_t kUsable = kAtlasPageSize - 2 * kPadding;
+  if (width > kUsable || height > kUsable) return false;
+  if (pages_.empty()) add_page();
+  Page* page = pages_.back().get();
+  if (page->shelf_x + width + kPadding > kAtlasPageSize) {
+    page->shelf_y += page->shelf_height + kPadding;
+    page->shelf_x = kPadding;
+    page->shelf_height = 0;
+  }
+  if (page->shelf_y + height + kPadding > kAtlasPageSize) {
+    add_page();
+    page = pages_.back().get();
+  }
+  where.page = static_cast<std::uint32_t>(pages_.size() - 1);
+  where.x = page->shelf_x;
+  where.y = page->shelf_y;
+  page->shelf_x += width + kPadding;
+  page->shelf_height = std::max(page->shelf_height, height);
+  return true;
+}
+
+std::optional<GlyphAtlas::Slot> GlyphAtlas::slot(const FontFace& face, std::uint32_t index) {
+  if (index >= placed_.size()) placed_.resize(face.cached_glyph_count());
+  Placed& where = placed_[index];
+  const GlyphBitmap& glyph = face.glyph(index);
+  if (!where.placed && where.fits) {
+    where.fits = place(glyph.width, glyph.rows, where);
+    where.placed = where.fits;
+    if (where.placed) pending_.push_back(index);
+  }
+  if (!where.placed) return std::nullopt;
+  return Slot{where.page,
+              {static_cast<float>(where.x) * kTexel, static_cast<float>(where.y) * kTexel,
+               static_cast<float>(glyph.width) * kTexel, static_cast<float>(glyph.rows) * kTexel}};
+}
+
+void GlyphAtlas::upload(const FontFace& face) {
+  for (std::uint32_t index : pending_) {
+    const GlyphBitmap& glyph = face.glyph(index);
+    const Placed& where = placed_[index];
+    // White, premultiplied: the coverage in every channel.
+    texels_.resize(glyph.coverage.size() * 4);
+    for (std::size_t i = 0; i < glyph.coverage.size(); ++i) {
+      std::fill_n(texels_.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, glyph.coverage[i]);
+    }
+    gl::BindTexture(GL_TEXTURE_2D, pages_[where.page]->texture.get());
+    gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_RGBA,
+                      GL_UNSIGNED_BYTE, texels_.data());
+  }
+  if (!pending_.empty()) gl::BindTexture(GL_TEXTURE_2D, 0);
+  pending_.clear();
+}
+
+}  // namespace cinder::render

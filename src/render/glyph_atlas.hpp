@@ -1,0 +1,69 @@
+// The glyph atlas of one font: pages of texture holding every glyph the font
+// has drawn, each placed once and uploaded once. Not part of the public API.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "render/batch.hpp"
+#include "render/font.hpp"
+#include "render/gl_objects.hpp"
+
+namespace cinder::render {
+
+// Side of an atlas page in texels. A page holds several hundred glyphs at the
+// game's sizes; the largest glyph (kMaxGlyphPixels) fits one page.
+inline constexpr std::int32_t kAtlasPageSize = 1024;
+
+class GlyphAtlas {
+ public:
+  struct Slot {
+    std::uint32_t page = 0;
+    RectF uv;  // texture coordinates of the glyph's bitmap
+  };
+
+  // Where the face's glyph `index` lies, placing it on first use (its texels
+  // go up in upload()). None when the glyph cannot fit a page.
+  std::optional<Slot> slot(const FontFace& face, std::uint32_t index);
+
+  // Sends the glyphs placed since the last upload to their pages.
+  void upload(const FontFace& face);
+
+  // The batch that draws page `page`'s quads.
+  [[nodiscard]] Batch& batch(std::uint32_t page) { return *pages_[page]->batch; }
+  [[nodiscard]] std::size_t page_count() const { return pages_.size(); }
+
+  template <typename Visit>
+  void for_each_batch(Visit visit) {
+    for (auto& page : pages_)
+      visit(*page->batch);
+  }
+
+ private:
+  struct Page {
+    Texture texture;
+    std::unique_ptr<Batch> batch;
+    std::int32_t shelf_x = 0;  // next free column on the current shelf
+    std::int32_t shelf_y = 0;  // top of the current shelf
+    std::int32_t shelf_height = 0;
+  };
+  struct Placed {
+    bool placed = false;
+    bool fits = true;
+    std::uint32_t page = 0;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+  };
+
+  bool place(std::int32_t width, std::int32_t height, Placed& where);
+  void add_page();
+
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::vector<Placed> placed_;          // by the face's glyph index
+  std::vector<std::uint32_t> pending_;  // placed, not uploaded yet
+  std::vector<std::uint8_t> texels_;    // scratch for one glyph's RGBA
+};
+
+}  // namespace cinder::render

@@ -1,0 +1,86 @@
+#include "render/png.hpp"
+
+#include <spng.h>
+
+#include <memory>
+#include <string_view>
+
+namespace cinder::render {
+namespace {
+
+// No PNG chunk the game needs comes near these; they keep a hostile file
+// from making the decoder hold large amounts of ancillary data.
+constexpr std::size_t kMaxChunkBytes = 16u * 1024u * 1024u;
+constexpr std::size_t kMaxChunkCacheBytes = 64u * 1024u * 1024u;
+// The decoded image must fit this (a 16384 × 4096 RGBA image).
+constexpr std::size_t kMaxDecodedBytes = 256u * 1024u * 1024u;
+
+struct ContextDeleter {
+  void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
+
+DecodeResult failure(std::string_view step, int code) {
+  DecodeResult result;
+  result.error = "PNG decoding failed while ";
+  result.error += step;
+  result.error += ": ";
+  result.error += spng_strerror(code);
+  return result;
+}
+
+DecodeResult failure(std::string_view description) {
+  DecodeResult result;
+  result.error = "PNG decoding failed: ";
+  result.error += description;
+  return result;
+}
+
+}  // namespace
+
+DecodeResult decode_png(std::span<const std::byte> bytes) {
+  if (bytes.empty()) return failure("no data (empty input)");
+
+  Context context(spng_ctx_new(0));
+  if (!context) return failure("out of memory for the decoder");
+  spng_ctx* ctx = context.get();
+
+  if (int code = spng_set_image_limits(ctx, kMaxImageSide, kMaxImageSide); code != 0) {
+    return failure("setting the image limits", code);
+  }
+  if (int code = spng_set_chunk_limits(ctx, kMaxChunkBytes, kMaxChunkCacheBytes); code != 0) {
+    return failure("setting the chunk limits", code);
+  }
+  if (int code = spng_set_png_buffer(ctx, bytes.data(), bytes.size()); code != 0) {
+    return failure("reading the input", code);
+  }
+
+  spng_ihdr header{};
+  if (int code = spng_get_ihdr(ctx, &header); code != 0) {
+    return failure("reading the header", code);
+  }
+
+  std::size_t size = 0;
+  if (int code = spng_decoded_image_size(ctx, SPNG_FMT_RGBA8, &size); code != 0) {
+    return failure("sizing the image", code);
+  }
+  if (size > kMaxDecodedBytes) {
+    return failure("the image is too large (" + std::to_string(header.width) + " x " +
+                   std::to_string(header.height) + " pixels)");
+  }
+
+  Image image;
+  image.width = header.width;
+  image.height = header.height;
+  image.rgba.resize(size);
+  if (int code = spng_decode_image(ctx, image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+      code != 0) {
+    return failure("decoding the image data", code);
+  }
+
+  DecodeResult result;
+  result.image = std::move(image);
+  return result;
+}
+
+}  // namespace cinder::render

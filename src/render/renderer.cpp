@@ -1,0 +1,319 @@
+#include "render/renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "log/log.hpp"
+#include "render/batch.hpp"
+#include "render/glyph_atlas.hpp"
+#include "render/shader.hpp"
+
+namespace cinder::render {
+namespace {
+
+constexpr std::string_view kModule = "cindervault::render";
+
+struct Sheet {
+  Texture texture;  // none for a texture-less sheet
+  std::unique_ptr<Batch> batch;
+};
+
+struct Font {
+  FontFace face;
+  GlyphAtlas atlas;
+};
+
+std::string gl_string(GLenum name) {
+  const GLubyte* text = gl::GetString(name);
+  return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "(unknown)";
+}
+
+GLint to_gl(Filter filter) {
+  return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
+GLint to_gl(Addressing addressing) {
+  return addressing == Addressing::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+// A texture the GPU can take: right pixel count, within the size limit.
+bool fits_gpu(const Image& image) {
+  GLint max_size = 0;
+  gl::GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
+  const auto limit = static_cast<std::uint32_t>(std::max(max_size, 0));
+  return image.width > 0 && image.height > 0 && image.width <= limit && image.height <= limit &&
+         image.rgba.size() == std::size_t{image.width} * image.height * 4;
+}
+
+// Premultiplied alpha, so that linear filtering never bleeds the colour of
+// transparent texels into the edges of a sprite.
+std::vector<std::uint8_t> premultiplied(const Image& image) {
+  std::vector<std::uint8_t> texels(image.rgba.size());
+  for (std::size_t i = 0; i + 3 < texels.size(); i += 4) {
+    const unsigned alpha = image.rgba[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) {
+      texels[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
+    }
+    texels[i + 3] = static_cast<std::uint8_t>(alpha);
+  }
+  return texels;
+}
+
+Texture make_image_texture(const Image& image, const SheetSettings& settings) {
+  Texture texture = make_texture();
+  const std::vector<std::uint8_t> texels = premultiplied(image);
+  gl::BindTexture(GL_TEXTURE_2D, texture.get());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, to_gl(settings.min_filter));
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, to_gl(settings.mag_filter));
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, to_gl(settings.address_u));
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, to_gl(settings.address_v));
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
+                 static_cast<GLsizei>(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  return texture;
+}
+
+// The frame the view draws into. Quads go straight into their sheet's batch;
+// text is laid out on the spot (the caller's string lives only for the call)
+// and its glyph quads go into the batches of their atlas pages.
+class GpuFrame final : public DrawTarget {
+ public:
+  GpuFrame(std::vector<std::unique_ptr<Sheet>>& sheets, std::vector<std::unique_ptr<Font>>& fonts)
+      : sheets_(sheets), fonts_(fonts) {}
+
+  void begin(float width, float height, float scale) {
+    width_ = width;
+    height_ = height;
+    scale_ = std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
+    order_ = 0;
+    glyph_quads_ = 0;
+  }
+
+  [[nodiscard]] float width() const override { return width_; }
+  [[nodiscard]] float height() const override { return height_; }
+  [[nodiscard]] std::size_t glyph_quads() const { return glyph_quads_; }
+
+  void sprite(SheetHandle sheet, const Sprite& quad) override {
+    if (sheet.id == 0 || sheet.id > sheets_.size()) return;
+    sheets_[sheet.id - 1]->batch->add(quad, order_++);
+  }
+
+  std::optional<RectF> text(FontHandle font, const Text& run) override {
+    if (font.id == 0 || font.id > fonts_.size()) return std::nullopt;
+    Font& entry = *fonts_[font.id - 1];
+    entry.face.layout(run, scale_, layout_);
+    if (run.visible) queue_glyphs(entry, run);
+    return layout_.box;
+  }
+
+ private:
+  void queue_glyphs(Font& font, const Text& run) {
+    for (const PositionedGlyph& placed : layout_.glyphs) {
+      const std::optional<GlyphAtlas::Slot> slot = font.atlas.slot(font.face, placed.glyph);
+      if (!slot) continue;
+      Sprite quad;
+      quad.dest = placed.quad;
+      quad.source = slot->uv;
+      quad.tint = run.color;
+      quad.depth = run.depth;
+      font.atlas.batch(slot->page).add(quad, order_++);
+      ++glyph_quads_;
+    }
+  }
+
+  std::vector<std::unique_ptr<Sheet>>& sheets_;
+  std::vector<std::unique_ptr<Font>>& fonts_;
+  TextLayout layout_;
+  float width_ = 0.0f;
+  float height_ = 0.0f;
+  float scale_ = 1.0f;
+  std::uint32_t order_ = 0;
+  std::size_t glyph_quads_ = 0;
+};
+
+}  // namespace
+
+struct Renderer::State {
+  // Declared so that the frame and the batches go before the GL objects they
+  // use, and the program last.
+  QuadProgram program;
+  Texture white;  // one opaque white texel, bound for texture-less sheets
+  Buffer indices;
+  std::size_t index_capacity = 0;  // quads the index buffer holds
+  std::vector<std::uint32_t> index_data;
+  std::vector<std::unique_ptr<Sheet>> sheets;
+  std::vector<std::unique_ptr<Font>> fonts;
+  GpuFrame frame{sheets, fonts};
+  std::vector<Batch*> draw_order;
+  std::uint32_t draw_calls = 0;
+
+  void for_each_batch(auto visit) {
+    for (auto& sheet : sheets)
+      visit(*sheet->batch);
+    for (auto& font : fonts)
+      font->atlas.for_each_batch(visit);
+  }
+  void grow_indices(std::size_t quads);
+};
+
+// Every batch draws quads as two triangles from one shared index buffer:
+// 0 1 2, 2 1 3 for each four vertices. It only grows, so it settles after
+// the first frames.
+void Renderer::State::grow_indices(std::size_t quads) {
+  if (quads <= index_capacity) return;
+  const std::size_t capacity = std::max(quads, index_capacity * 2);
+  index_data.clear();
+  index_data.reserve(capacity * 6);
+  for (std::uint32_t q = 0; q < capacity; ++q) {
+    const std::uint32_t v = q * 4;
+    for (std::uint32_t i : {v, v + 1, v + 2, v + 2, v + 1, v + 3})
+      index_data.push_back(i);
+  }
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.get());
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(index_data.size() * sizeof(std::uint32_t)),
+                 index_data.data(), GL_STATIC_DRAW);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  index_capacity = capacity;
+}
+
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+  log::info(kModule, "OpenGL version: " + gl_string(GL_VERSION));
+  log::info(kModule, "OpenGL renderer: " + gl_string(GL_RENDERER));
+  state_->program = make_quad_program();
+  state_->white = make_texture();
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  gl::BindTexture(GL_TEXTURE_2D, state_->white.get());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  state_->indices = make_buffer();
+}
+
+Renderer::~Renderer() = default;
+Renderer::Renderer(Renderer&&) noexcept = default;
+Renderer& Renderer::operator=(Renderer&&) noexcept = default;
+
+std::variant<FontHandle, std::string> Renderer::create_font(std::vector<std::byte> bytes) {
+  std::variant<FontFace, std::string> loaded = FontFace::load(std::move(bytes));
+  if (auto* error = std::get_if<std::string>(&loaded)) return std::move(*error);
+  auto font = std::make_unique<Font>(Font{std::get<FontFace>(std::move(loaded)), {}});
+  log::info(kModule, "Font loaded: " + font->face.family_name() + " " + font->face.style_name() +
+                         ", " + std::to_string(font->face.glyph_total()) + " glyphs" +
+                         (font->face.has_kerning() ? ", kerning" : ""));
+  state_->fonts.push_back(std::move(font));
+  return FontHandle{static_cast<std::uint32_t>(state_->fonts.size())};
+}
+
+SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSettings& settings) {
+  auto sheet = std::make_unique<Sheet>();
+  if (image != nullptr && fits_gpu(*image)) {
+    sheet->texture = make_image_texture(*image, settings);
+  } else if (image != nullptr) {
+    log::warn(kModule, "Sprite sheet image of " + std::to_string(image->width) + " x " +
+                           std::to_string(image->height) +
+                           " pixels does not fit the GPU; the sheet draws solid quads");
+  }
+  const bool solid_only = sheet->texture.get() == 0;
+  const GLuint texture = solid_only ? state_->white.get() : sheet->texture.get();
+  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings);
+  state_->sheets.push_back(std::move(sheet));
+  return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
+}
+
+DrawTarget& Renderer::begin_frame(float width, float height, float scale) {
+  state_->for_each_batch([](Batch& batch) { batch.clear(); });
+  state_->frame.begin(width, height, scale);
+  return state_->frame;
+}
+
+void Renderer::finish_frame() {
+  State& state = *state_;
+  for (auto& font : state.fonts)
+    font->atlas.upload(font->face);
+  state.draw_order.clear();
+  std::size_t most_quads = 0;
+  state.for_each_batch([&](Batch& batch) {
+    batch.upload();
+    if (batch.quad_count() == 0) return;
+    most_quads = std::max(most_quads, batch.quad_count());
+    state.draw_order.push_back(&batch);
+  });
+  state.grow_indices(most_quads);
+  // Back to front by each batch's frontmost quad; at a tie the batch used
+  // first in the frame goes first.
+  std::sort(state.draw_order.begin(), state.draw_order.end(), [](const Batch* a, const Batch* b) {
+    return a->max_depth() != b->max_depth() ? a->max_depth() < b->max_depth()
+                                            : a->first_order() < b->first_order();
+  });
+}
+
+void Renderer::render(float width, float height, Color clear) {
+  State& state = *state_;
+  state.draw_calls = 0;
+  gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  gl::DepthMask(GL_TRUE);
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
+  gl::ClearDepth(1.0);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!(width > 0.0f && height > 0.0f) || state.program.program.get() == 0) return;
+
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
+  gl::UseProgram(state.program.program.get());
+  // Logical pixels (origin top-left, y down) to clip space.
+  gl::Uniform4f(state.program.projection, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
+  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
+    gl::EnableVertexAttribArray(attribute);
+  }
+  for (const Batch* batch : state.draw_order) {
+    batch->draw();
+    ++state.draw_calls;
+  }
+  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
+    gl::DisableVertexAttribArray(attribute);
+  }
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  gl::UseProgram(0);
+  gl::Disable(GL_BLEND);
+  gl::Disable(GL_DEPTH_TEST);
+}
+
+void Renderer::synchronize() {
+  gl::Finish();
+}
+
+const FontFace& Renderer::font_face(FontHandle font) const {
+  return state_->fonts.at(font.id - 1)->face;
+}
+
+std::uint32_t Renderer::draw_calls_last_frame() const {
+  return state_->draw_calls;
+}
+
+std::size_t Renderer::quad_count(SheetHandle sheet) const {
+  if (sheet.id == 0 || sheet.id > state_->sheets.size()) return 0;
+  return state_->sheets[sheet.id - 1]->batch->quad_count();
+}
+
+std::size_t Renderer::glyph_quad_count() const {
+  return state_->frame.glyph_quads();
+}
+
+std::size_t Renderer::glyph_atlas_pages() const {
+  std::size_t pages = 0;
+  for (const auto& font : state_->fonts)
+    pages += font->atlas.page_count();
+  return pages;
+}
+
+}  // namespace cinder::render
