@@ -1,0 +1,221 @@
+#include "sim/cli.hpp"
+
+#include <charconv>
+#include <limits>
+
+#include "sim/keys.hpp"
+
+namespace cinder::sim {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage:\n"
+    "  cindervault-sim play     --seed N [--debug] [--keys KEYS] [--each]\n"
+    "  cindervault-sim generate --seed N --depth D [--slots ITEM[,ITEM]]\n"
+    "  cindervault-sim --help\n"
+    "\n"
+    "Runs the rules of Cindervault without a window and prints the world as JSON.\n"
+    "\n"
+    "play      creates a world seeded with N and plays the keys, one per frame\n"
+    "generate  builds one level of depth D from a random source seeded with N\n"
+    "\n"
+    "  --seed N      a decimal number from 0 to 18446744073709551615\n"
+    "  --debug       debug mode: Wait heals past the maximum, 1 2 3 spawn monsters\n"
+    "  --keys KEYS   one character a key: w/k up, s/j down, d/l right, a/h left,\n"
+    "                ',' pick up, '.' or space wait, '>' descend,\n"
+    "                1 2 3 (with --debug) a skeleton, zombie or dragon at (5, 5)\n"
+    "  --each        print the state after creation and after every key (JSON Lines)\n"
+    "  --depth D     the level number, a signed 32-bit decimal number\n"
+    "  --slots LIST  the held items, comma-separated, slot 0 first: Sword, Scythe,\n"
+    "                Hammer, Dagger, Shield, Garlic, Stopwatch (tick),\n"
+    "                Stopwatch (tock), Apple\n";
+
+// Reads a whole string as a decimal number of type T; no sign for unsigned
+// types, no spaces, nothing after the digits.
+template <typename T>
+std::optional<T> parse_decimal(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  if (text.front() == '+') return std::nullopt;
+  if constexpr (std::numeric_limits<T>::is_signed) {
+    if (text.size() == 1 && text.front() == '-') return std::nullopt;
+  } else {
+    if (text.front() == '-') return std::nullopt;
+  }
+  T value{};
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(first, last, value, 10);
+  if (error != std::errc{} || end != last) return std::nullopt;
+  return value;
+}
+
+// Every item a slot can hold, in the order the item table lists them.
+constexpr std::array kItemKinds = {
+    ItemKind::Sword,  ItemKind::Scythe,        ItemKind::Hammer,        ItemKind::Dagger, ItemKind::Shield,
+    ItemKind::Garlic, ItemKind::StopwatchTick, ItemKind::StopwatchTock, ItemKind::Apple,
+};
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+UsageError fail(std::string message) { return UsageError{std::move(message)}; }
+
+// The option value after `args[i]`, or nothing when the option ends the line.
+std::optional<std::string_view> value_after(std::span<const std::string_view> args,
+                                            std::size_t& i) {
+  if (i + 1 >= args.size()) return std::nullopt;
+  ++i;
+  return args[i];
+}
+
+std::optional<UsageError> parse_slots(std::string_view text,
+                                      std::array<std::optional<ItemKind>, 2>& slots) {
+  slots = {};
+  if (text.empty()) return std::nullopt;
+  std::size_t slot = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view name =
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos
+                                                           : comma - start);
+    if (slot >= slots.size()) {
+      return fail("--slots takes at most two items, got " + quoted(text));
+    }
+    const std::optional<ItemKind> item = parse_item_name(name);
+    if (!item) {
+      return fail("unknown item name " + quoted(name) +
+                  " in --slots (expected Sword, Scythe, Hammer, Dagger, Shield, Garlic, "
+                  "Stopwatch (tick), Stopwatch (tock) or Apple)");
+    }
+    slots[slot++] = item;
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return std::nullopt;
+}
+
+// Options shared by both commands, collected before the command checks them.
+struct Options {
+  std::optional<std::uint64_t> seed;
+  std::optional<std::int32_t> depth;
+  std::optional<std::string_view> keys;
+  std::optional<std::string_view> slots;
+  bool debug = false;
+  bool each = false;
+};
+
+Request parse_play(const Options& options) {
+  if (!options.seed) return fail("play needs --seed N");
+  if (options.depth) return fail("--depth is an option of generate, not of play");
+  if (options.slots) return fail("--slots is an option of generate, not of play");
+  PlayRequest play;
+  play.seed = *options.seed;
+  play.debug = options.debug;
+  play.each = options.each;
+  if (options.keys) {
+    for (const char c : *options.keys) {
+      if (!key_from_char(c)) {
+        const auto code = static_cast<unsigned>(static_cast<unsigned char>(c));
+        return fail("unknown key character " +
+                    (code >= 0x20 && code < 0x7f ? quoted(std::string_view(&c, 1))
+                                                 : "with code " + std::to_string(code)) +
+                    " in --keys");
+      }
+    }
+    play.keys = std::string(*options.keys);
+  }
+  return play;
+}
+
+Request parse_generate(const Options& options) {
+  if (!options.seed) return fail("generate needs --seed N");
+  if (!options.depth) return fail("generate needs --depth D");
+  if (options.debug) return fail("--debug is an option of play, not of generate");
+  if (options.keys) return fail("--keys is an option of play, not of generate");
+  if (options.each) return fail("--each is an option of play, not of generate");
+  GenerateRequest generate;
+  generate.seed = *options.seed;
+  generate.depth = *options.depth;
+  if (options.slots) {
+    if (auto error = parse_slots(*options.slots, generate.slots)) return *error;
+  }
+  return generate;
+}
+
+}  // namespace
+
+std::string_view usage_text() { return kUsage; }
+
+std::optional<std::uint64_t> parse_seed(std::string_view text) {
+  return parse_decimal<std::uint64_t>(text);
+}
+
+std::optional<std::int32_t> parse_depth(std::string_view text) {
+  return parse_decimal<std::int32_t>(text);
+}
+
+std::optional<ItemKind> parse_item_name(std::string_view text) {
+  for (const ItemKind kind : kItemKinds) {
+    if (item_name(kind) == text) return kind;
+  }
+  return std::nullopt;
+}
+
+Request parse_command_line(std::span<const std::string_view> args) {
+  if (args.empty()) return fail("no command given (try --help)");
+  const std::string_view command = args[0];
+  if (command == "--help") return HelpRequest{};
+  if (command != "play" && command != "generate") {
+    return fail("unknown command " + quoted(command) + " (expected play or generate)");
+  }
+
+  Options options;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string_view option = args[i];
+    auto once = [&](bool already) -> std::optional<UsageError> {
+      if (already) return fail(std::string(option) + " is given more than once");
+      return std::nullopt;
+    };
+    if (option == "--help") return HelpRequest{};
+    if (option == "--seed") {
+      if (auto e = once(options.seed.has_value())) return *e;
+      const auto value = value_after(args, i);
+      if (!value) return fail("--seed needs a number");
+      options.seed = parse_seed(*value);
+      if (!options.seed) {
+        return fail("--seed needs a decimal number from 0 to 18446744073709551615, got " +
+                    quoted(*value));
+      }
+    } else if (option == "--depth") {
+      if (auto e = once(options.depth.has_value())) return *e;
+      const auto value = value_after(args, i);
+      if (!value) return fail("--depth needs a number");
+      options.depth = parse_depth(*value);
+      if (!options.depth) {
+        return fail("--depth needs a decimal number from -2147483648 to 2147483647, got " +
+                    quoted(*value));
+      }
+    } else if (option == "--keys") {
+      if (auto e = once(options.keys.has_value())) return *e;
+      const auto value = value_after(args, i);
+      if (!value) return fail("--keys needs a string of key characters");
+      options.keys = *value;
+    } else if (option == "--slots") {
+      if (auto e = once(options.slots.has_value())) return *e;
+      const auto value = value_after(args, i);
+      if (!value) return fail("--slots needs a list of item names");
+      options.slots = *value;
+    } else if (option == "--debug") {
+      if (auto e = once(options.debug)) return *e;
+      options.debug = true;
+    } else if (option == "--each") {
+      if (auto e = once(options.each)) return *e;
+      options.each = true;
+    } else {
+      return fail("unknown option " + quoted(option) + " for " + std::string(command));
+    }
+  }
+  return command == "play" ? parse_play(options) : parse_generate(options);
+}
+
+}  // namespace cinder::sim

@@ -1,0 +1,37 @@
+#include "sim/keys.hpp"
+
+namespace cinder::sim {
+
+std::optional<Key> key_from_char(char c) {
+  switch (c) {
+    case 'w':
+    case 'k':
+      return Action::MoveUp;
+    case 's':
+    case 'j':
+      return Action::MoveDown;
+    case 'd':
+    case 'l':
+      return Action::MoveRight;
+    case 'a':
+    case 'h':
+      return Action::MoveLeft;
+    case ',':
+      return Action::PickUp;
+    case '.':
+    case ' ':
+      return Action::Wait;
+    case '>':
+      return Action::Descend;
+    case '1':
+      return DebugSpawn::Skeleton;
+    case '2':
+      return DebugSpawn::Zombie;
+    case '3':
+      return DebugSpawn::Dragon;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace cinder::sim

@@ -1,0 +1,119 @@
+#include "sim/cli.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cinder::sim {
+namespace {
+
+Request parse(std::vector<std::string_view> args) { return parse_command_line(args); }
+
+TEST(CommandLine, PlayWithEveryOption) {
+  const Request r = parse({"play", "--each", "--keys", "wasd ,.>123hjkl", "--debug", "--seed",
+                           "18446744073709551615"});
+  const auto* play = std::get_if<PlayRequest>(&r);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->seed, 18446744073709551615ULL);
+  EXPECT_TRUE(play->debug);
+  EXPECT_TRUE(play->each);
+  EXPECT_EQ(play->keys, "wasd ,.>123hjkl");
+}
+
+TEST(CommandLine, PlayDefaults) {
+  const Request r = parse({"play", "--seed", "0"});
+  const auto* play = std::get_if<PlayRequest>(&r);
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->seed, 0U);
+  EXPECT_FALSE(play->debug);
+  EXPECT_FALSE(play->each);
+  EXPECT_TRUE(play->keys.empty());
+}
+
+TEST(CommandLine, GenerateSlots) {
+  struct Case {
+    std::string_view slots;
+    std::optional<ItemKind> first;
+    std::optional<ItemKind> second;
+  };
+  const Case cases[] = {
+      {"", std::nullopt, std::nullopt},
+      {"Sword", ItemKind::Sword, std::nullopt},
+      {"Hammer,Dagger", ItemKind::Hammer, ItemKind::Dagger},
+      {"Stopwatch (tick),Stopwatch (tock)", ItemKind::StopwatchTick, ItemKind::StopwatchTock},
+      {"Apple,Garlic", ItemKind::Apple, ItemKind::Garlic},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.slots));
+    const Request r = parse({"generate", "--seed", "7", "--depth", "-3", "--slots", c.slots});
+    const auto* generate = std::get_if<GenerateRequest>(&r);
+    ASSERT_NE(generate, nullptr);
+    EXPECT_EQ(generate->seed, 7U);
+    EXPECT_EQ(generate->depth, -3);
+    EXPECT_EQ(generate->slots[0], c.first);
+    EXPECT_EQ(generate->slots[1], c.second);
+  }
+}
+
+TEST(CommandLine, Help) {
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"--help"})));
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"play", "--help"})));
+  // A key string is a value, not an option.
+  EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"play", "--seed", "1", "--keys", "--help"})));
+}
+
+TEST(CommandLine, BadInputSaysWhatIsWrong) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string_view expected;  // part of the message
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command"},
+      {{"dance"}, "unknown command 'dance'"},
+      {{"play"}, "--seed"},
+      {{"play", "--seed"}, "--seed needs a number"},
+      {{"play", "--seed", ""}, "got ''"},
+      {{"play", "--seed", "-1"}, "got '-1'"},
+      {{"play", "--seed", "+1"}, "got '+1'"},
+      {{"play", "--seed", "12x"}, "got '12x'"},
+      {{"play", "--seed", " 1"}, "got ' 1'"},
+      {{"play", "--seed", "18446744073709551616"}, "18446744073709551615"},
+      {{"play", "--seed", "1", "--keys", "wq"}, "unknown key character 'q'"},
+      {{"play", "--seed", "1", "--keys", "\t"}, "code 9"},
+      {{"play", "--seed", "1", "--keys"}, "--keys needs"},
+      {{"play", "--seed", "1", "--seed", "2"}, "more than once"},
+      {{"play", "--seed", "1", "--depth", "2"}, "option of generate"},
+      {{"play", "--seed", "1", "-x"}, "unknown option '-x'"},
+      {{"generate", "--seed", "1"}, "--depth"},
+      {{"generate", "--depth", "1"}, "--seed"},
+      {{"generate", "--seed", "1", "--depth", "2147483648"}, "got '2147483648'"},
+      {{"generate", "--seed", "1", "--depth", "-2147483649"}, "got '-2147483649'"},
+      {{"generate", "--seed", "1", "--depth", "-"}, "got '-'"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "Bow"}, "unknown item name 'Bow'"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "sword"}, "unknown item name 'sword'"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,"}, "unknown item name ''"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,Sword,Sword"}, "at most two"},
+      {{"generate", "--seed", "1", "--depth", "1", "--debug"}, "option of play"},
+      {{"generate", "--seed", "1", "--depth", "1", "--keys", "w"}, "option of play"},
+  };
+  for (const Case& c : cases) {
+    std::string joined;
+    for (auto a : c.args) joined += std::string(a) + " ";
+    SCOPED_TRACE(joined);
+    const Request r = parse_command_line(c.args);
+    const auto* error = std::get_if<UsageError>(&r);
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->message.find(c.expected), std::string::npos) << error->message;
+    EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line only";
+  }
+}
+
+TEST(CommandLine, DepthAcceptsTheWholeSigned32BitRange) {
+  EXPECT_EQ(parse_depth("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(parse_depth("2147483647"), 2147483647);
+  EXPECT_EQ(parse_depth("0"), 0);
+}
+
+}  // namespace
+}  // namespace cinder::sim
