@@ -1,0 +1,85 @@
+#include <SDL.h>
+
+#include "app/shell.hpp"
+#include "render/gl_functions.hpp"
+#include "view/hud.hpp"
+#include "view/world_view.hpp"
+
+namespace cinder::app {
+namespace {
+
+// The viewport follows the drawable size, which on a high-DPI screen is
+// larger than the logical size the event carries; so the event's size is
+// not used.
+void fit_viewport(SDL_Window* window) {
+  int drawable_w = 0;
+  int drawable_h = 0;
+  SDL_GL_GetDrawableSize(window, &drawable_w, &drawable_h);
+  render::gl::Viewport(0, 0, drawable_w, drawable_h);
+}
+
+// Hands every waiting event to the game, in arrival order. Returns false on
+// quit, leaving the rest of the queue unread.
+bool drain_events(Shell& shell, const FrameFlags& flags) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        return false;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_RESIZED) fit_viewport(shell.window.get());
+        break;
+      case SDL_KEYDOWN:  // auto-repeats included: holding a key keeps walking
+        shell.game->dispatch_key(event.key.keysym.sym, flags.can_restart);
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void draw_frame(render::DrawTarget& frame, const FrameResources& resources, const Game& game,
+                const FrameFlags& flags) {
+  const bool debug = game.switches().debug_mode;
+  view::draw_world(game.world(), frame, resources.sprite_sheet, debug);
+  view::draw_hud(frame, resources.font, resources.panel_sheet, game.world(), flags.game_over,
+                 flags.victory, debug);
+}
+
+FrameOutcome run_frame(Shell& shell) {
+  // Held for the whole frame, also when a key restarts the run or spawns a
+  // monster below.
+  const FrameFlags flags = shell.game->flags();
+  if (!drain_events(shell, flags)) return FrameOutcome::Quit;
+
+  shell.game->play_one_action();
+
+  int width = 0;
+  int height = 0;
+  int drawable_w = 0;
+  int drawable_h = 0;
+  SDL_GetWindowSize(shell.window.get(), &width, &height);
+  SDL_GL_GetDrawableSize(shell.window.get(), &drawable_w, &drawable_h);
+
+  shell.game->animate(Clock::now());
+
+  const auto w = static_cast<float>(width);
+  const auto h = static_cast<float>(height);
+  // A window with no width (minimised on some systems) has no meaningful
+  // scale; keep 1 rather than divide by zero.
+  const float scale = width > 0 ? static_cast<float>(drawable_w) / w : 1.0f;
+
+  render::Renderer& renderer = *shell.renderer;
+  render::DrawTarget& frame = renderer.begin_frame(w, h, scale);
+  draw_frame(frame, shell.resources, *shell.game, flags);
+  renderer.finish_frame();
+  renderer.render(w, h, kClearColor);
+  SDL_GL_SwapWindow(shell.window.get());
+  renderer.synchronize();
+  return FrameOutcome::Continue;
+}
+
+}  // namespace cinder::app

@@ -1,0 +1,35 @@
+#include "app/keyboard.hpp"
+
+namespace cinder::app {
+
+std::optional<Action> action_for_key(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP:
+    case SDLK_w:
+    case SDLK_k:
+      return Action::MoveUp;
+    case SDLK_DOWN:
+    case SDLK_s:
+    case SDLK_j:
+      return Action::MoveDown;
+    case SDLK_RIGHT:
+    case SDLK_d:
+    case SDLK_l:
+      return Action::MoveRight;
+    case SDLK_LEFT:
+    case SDLK_a:
+    case SDLK_h:
+      return Action::MoveLeft;
+    case SDLK_COMMA:
+      return Action::PickUp;
+    case SDLK_SPACE:
+    case SDLK_PERIOD:
+      return Action::Wait;
+    case SDLK_RETURN:
+      return Action::Descend;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace cinder::app

@@ -1,0 +1,19 @@
+// Which key plays which command.
+#pragma once
+
+#include <SDL_keycode.h>
+
+#include <optional>
+
+#include "core/action.hpp"
+
+namespace cinder::app {
+
+// The command bound to a key code, or nothing for an unbound key.
+//
+// Key codes, not scancodes: the keys count by the letter the layout puts on
+// them. Arrows, WASD and the vi keys move; the keypad's keys are other codes
+// and stay unbound. Modifiers are not part of a key code, so Shift+W is W.
+[[nodiscard]] std::optional<Action> action_for_key(SDL_Keycode key);
+
+}  // namespace cinder::app

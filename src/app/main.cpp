@@ -1,0 +1,11 @@
+// Cindervault: a small turn-based dungeon crawler. No arguments, no files:
+// the sprite sheet and the font are built in.
+#include "app/shell.hpp"
+#include "assets/assets.hpp"
+
+int main() {
+  return cinder::app::run_game({
+      .sheet_png = cinder::assets::sprite_sheet_png(),
+      .font_ttf = cinder::assets::font_ttf(),
+  });
+}

@@ -1,0 +1,168 @@
+#include <SDL.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/console_logger.hpp"
+#include "app/error_report.hpp"
+#include "app/shell.hpp"
+#include "log/log.hpp"
+#include "render/gl_loader.hpp"
+#include "render/png.hpp"
+
+namespace cinder::app {
+namespace {
+
+constexpr std::string_view kModule = "cinder::app";
+
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
+
+// The map's sprites: smooth when shrunk, sharp pixels when enlarged, and no
+// bleeding in from the neighbouring cell at a sprite's edge.
+constexpr render::SheetSettings kSpriteSheetSettings{
+    .alpha_blend = true,
+    .depth_ordered = true,
+    .min_filter = render::Filter::Linear,
+    .mag_filter = render::Filter::Nearest,
+    .address_u = render::Addressing::ClampToEdge,
+    .address_v = render::Addressing::ClampToEdge,
+};
+constexpr render::SheetSettings kPanelSheetSettings{.alpha_blend = true, .depth_ordered = true};
+
+// Video drivers that open no window. SDL falls back to them when it finds no
+// display; the game would then run unseen until killed, so unless someone
+// asked for one by name (SDL_VIDEODRIVER, as the tests do) that counts as a
+// failure to start video.
+constexpr std::array<std::string_view, 3> kHeadlessDrivers{"offscreen", "dummy", "evdev"};
+
+bool is_headless_driver(const char* name) {
+  if (name == nullptr) return false;
+  for (std::string_view headless : kHeadlessDrivers) {
+    if (SDL_strcasecmp(name, headless.data()) == 0) return true;
+  }
+  return false;
+}
+
+// SDL_InitSubSystem(SDL_INIT_VIDEO), refusing a window-less fallback. On
+// failure SDL's error text says why.
+bool open_video() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && is_headless_driver(driver)) {
+    const std::string fallback = driver;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetError("no display found (only SDL's window-less '%s' driver could start)",
+                 fallback.c_str());
+    return false;
+  }
+  return true;
+}
+
+StartupFailure fatal(std::string_view what, std::string_view why) {
+  std::string line(what);
+  line += ": ";
+  line += why;
+  log::error(kModule, line);
+  return StartupFailure{kFatalExitStatus, {}};
+}
+
+StartupFailure fatal_sdl(std::string_view what) {
+  return fatal(what, SDL_GetError());
+}
+
+std::string join(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += ", ";
+    joined += name;
+  }
+  return joined;
+}
+
+// Steps 4 to 11: the window, the GL context, the renderer, the font and the
+// sheets. Returns a failure, or nothing once all of them exist.
+std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
+  shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
+                                      SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
+                                      kWindowFlags));
+  if (!shell.window) return fatal_sdl("Could not create the window");
+
+  shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
+  if (!shell.gl_context) return fatal_sdl("Could not create the OpenGL context");
+
+  // Without these the renderer would call through null pointers.
+  const std::vector<std::string> missing = render::load_gl(&SDL_GL_GetProcAddress);
+  if (!missing.empty()) return fatal("OpenGL entry points are missing", join(missing));
+
+  render::Renderer& renderer = shell.renderer.emplace();
+
+  // The renderer keeps the font's bytes for as long as the font lives.
+  std::vector<std::byte> font_bytes(assets.font_ttf.begin(), assets.font_ttf.end());
+  auto font = renderer.create_font(std::move(font_bytes));
+  if (const std::string* error = std::get_if<std::string>(&font)) {
+    return fatal("Could not load the built-in font", *error);
+  }
+  shell.resources.font = std::get<render::FontHandle>(font);
+
+  render::DecodeResult sheet = render::decode_png(assets.sheet_png);
+  if (!sheet.image) return StartupFailure{kBadSheetExitStatus, "Error: " + sheet.error + "\n"};
+
+  shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*sheet.image, kSpriteSheetSettings);
+  shell.resources.panel_sheet = renderer.create_sprite_sheet(nullptr, kPanelSheetSettings);
+  return std::nullopt;
+}
+
+}  // namespace
+
+StartupResult start_up(const StartupAssets& assets) {
+  auto shell = std::make_unique<Shell>();
+
+  if (SDL_Init(0) != 0) {
+    report_error(std::string("SDL initialization failed: ") + SDL_GetError(), nullptr);
+    return StartupFailure{0, {}};
+  }
+  shell->sdl.emplace();
+
+  if (!open_video()) {
+    // Reported before SDL_Quit, which runs as the shell goes.
+    report_error(std::string("SDL video subsystem initialization failed: ") + SDL_GetError(),
+                 nullptr);
+    return StartupFailure{0, {}};
+  }
+  shell->video.emplace(SDL_INIT_VIDEO);
+
+  if (std::optional<StartupFailure> failure = open_window_and_renderer(*shell, assets)) {
+    return std::move(*failure);
+  }
+
+  shell->game.emplace();  // the first world: level 1, the player placed
+
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return fatal_sdl("Could not open SDL's events");
+  shell->events.emplace(SDL_INIT_EVENTS);
+
+  return StartupResult{std::move(shell)};
+}
+
+int run_game(const StartupAssets& assets) {
+  // Installed before anything can log, and alive until the process ends.
+  static ConsoleLogger logger;
+  install_logger(logger);
+
+  StartupResult started = start_up(assets);
+  if (StartupFailure* failure = std::get_if<StartupFailure>(&started)) {
+    // Whatever start-up made is released by now.
+    if (!failure->message.empty()) std::fputs(failure->message.c_str(), stderr);
+    return failure->exit_status;
+  }
+
+  std::unique_ptr<Shell>& shell = std::get<std::unique_ptr<Shell>>(started);
+  while (run_frame(*shell) == FrameOutcome::Continue) {
+  }
+  shell.reset();  // shutdown, in the reverse order of start-up
+  return 0;
+}
+
+}  // namespace cinder::app
