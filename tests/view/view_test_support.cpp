@@ -1,0 +1,86 @@
+#include "view_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "assets/assets.hpp"
+
+namespace cinder::view::testing {
+
+const render::FontFace& game_font() {
+  static const render::FontFace face = [] {
+    const std::span<const std::byte> bytes = assets::font_ttf();
+    auto loaded = render::FontFace::load(std::vector<std::byte>(bytes.begin(), bytes.end()));
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+      ADD_FAILURE() << "the game's font does not load: " << *error;
+      std::abort();
+    }
+    return std::move(std::get<render::FontFace>(loaded));
+  }();
+  return face;
+}
+
+render::RecordingFrame make_frame(float width, float height) {
+  return render::RecordingFrame(width, height, 1.0f, &game_font());
+}
+
+World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms,
+                        std::vector<Rect> seen) {
+  World world{};
+  world.depth = 1;
+  world.rooms = std::move(rooms);
+  world.seen_rooms = std::move(seen);
+  spawn(world, place(templates::player(), x, y));
+  return world;
+}
+
+std::size_t add(World& world, const Entity& tmpl, std::int32_t x, std::int32_t y) {
+  return spawn(world, place(tmpl, x, y));
+}
+
+render::RectF sheet_rect(float x, float y, float w, float h) {
+  return {x / 160.0f, y / 576.0f, w / 160.0f, h / 576.0f};
+}
+
+std::vector<render::RecordedText> visible_texts(const render::RecordingFrame& frame) {
+  std::vector<render::RecordedText> out;
+  for (const render::RecordedText& text : frame.texts()) {
+    if (text.run.visible) out.push_back(text);
+  }
+  return out;
+}
+
+const render::RecordedText& visible(const render::RecordingFrame& frame, std::string_view text) {
+  for (const render::RecordedText& run : frame.texts()) {
+    if (run.run.visible && run.text == text) return run;
+  }
+  ADD_FAILURE() << "no visible text \"" << text << "\"";
+  static const render::RecordedText kNone{};
+  return kNone;
+}
+
+const render::RecordedText& measure_of(const render::RecordingFrame& frame, std::string_view text) {
+  const std::vector<render::RecordedText>& texts = frame.texts();
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    if (texts[i].run.visible && texts[i].text == text) return texts[i - 1];
+  }
+  ADD_FAILURE() << "no measured text \"" << text << "\"";
+  static const render::RecordedText kNone{};
+  return kNone;
+}
+
+std::vector<render::RecordedSprite> at_depth(const render::RecordingFrame& frame, float depth) {
+  std::vector<render::RecordedSprite> out;
+  for (const render::RecordedSprite& sprite : frame.sprites()) {
+    if (sprite.quad.depth == depth) out.push_back(sprite);
+  }
+  return out;
+}
+
+}  // namespace cinder::view::testing
