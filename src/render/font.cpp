@@ -120,10 +120,16 @@ const LineMetrics& FontFaceState::line_metrics(std::int32_t pixel_size) {
   if (auto found = metrics.find(pixel_size); found != metrics.end()) return found->second;
   set_size(pixel_size);
   const FT_Size_Metrics& size = face->size->metrics;
+  // The line is the rounded ascender and descender plus the scaled line gap,
+  // so that every glyph's ink stays within its line.
+  const FT_Long gap_units = face->height - face->ascender + face->descender;
+  const double gap =
+      static_cast<double>(std::max<FT_Long>(gap_units, 0)) * pixel_size / face->units_per_EM;
   LineMetrics line;
   line.pixel_size = pixel_size;
   line.ascender = static_cast<std::int32_t>(size.ascender / 64);
-  line.line_height = static_cast<std::int32_t>(size.height / 64);
+  line.line_height = static_cast<std::int32_t>((size.ascender - size.descender) / 64) +
+                     static_cast<std::int32_t>(std::lround(gap));
   if (line.line_height <= 0) line.line_height = pixel_size;
   return metrics.emplace(pixel_size, line).first->second;
 }

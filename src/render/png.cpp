@@ -2,6 +2,7 @@
 
 #include <spng.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -81,6 +82,35 @@ DecodeResult decode_png(std::span<const std::byte> bytes) {
   DecodeResult result;
   result.image = std::move(image);
   return result;
+}
+
+std::optional<std::vector<std::byte>> encode_png(const Image& image) {
+  if (image.width == 0 || image.height == 0 ||
+      image.rgba.size() != std::size_t{image.width} * image.height * 4) {
+    return std::nullopt;
+  }
+  Context context(spng_ctx_new(SPNG_CTX_ENCODER));
+  if (!context) return std::nullopt;
+  spng_ctx* ctx = context.get();
+  spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  spng_ihdr header{};
+  header.width = image.width;
+  header.height = image.height;
+  header.bit_depth = 8;
+  header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+  if (spng_set_ihdr(ctx, &header) != 0 ||
+      spng_encode_image(ctx, image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
+                        SPNG_ENCODE_FINALIZE) != 0) {
+    return std::nullopt;
+  }
+  std::size_t size = 0;
+  int error = 0;
+  void* buffer = spng_get_png_buffer(ctx, &size, &error);
+  if (buffer == nullptr || error != 0) return std::nullopt;
+  // The buffer is the caller's to free, with the C allocator.
+  std::unique_ptr<void, decltype(&std::free)> owned(buffer, &std::free);
+  const auto* bytes = static_cast<const std::byte*>(buffer);
+  return std::vector<std::byte>(bytes, bytes + size);
 }
 
 }  // namespace cinder::render

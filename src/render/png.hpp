@@ -31,4 +31,8 @@ inline constexpr std::uint32_t kMaxImageSide = 16384;
 // a crash.
 [[nodiscard]] DecodeResult decode_png(std::span<const std::byte> bytes);
 
+// Encodes an RGBA8 image as PNG (for screenshots and tests). None when the
+// image is empty or its pixel buffer does not match its size.
+[[nodiscard]] std::optional<std::vector<std::byte>> encode_png(const Image& image);
+
 }  // namespace cinder::render
