@@ -1,0 +1,20 @@
+#pragma once
+
+// The game's built-in art: the sprite sheet and the font live inside the
+// executable as constant byte arrays, so the program reads no files at run
+// time. Both spans stay valid for the whole run.
+
+#include <cstddef>
+#include <span>
+
+namespace cinder::assets {
+
+// The sprite sheet: a 160 x 576 RGBA8 PNG of 32-pixel cells, 5 columns by
+// 18 rows, transparent outside the drawings.
+std::span<const std::byte> sprite_sheet_png();
+
+// The text font: a hinted TrueType font covering U+0020-U+007E and
+// U+00A0-U+00FF.
+std::span<const std::byte> font_ttf();
+
+}  // namespace cinder::assets
