@@ -43,11 +43,14 @@ def read_palette(path):
 
 
 def _parse_header(fields, where):
-    if fields[0] == "cell" and len(fields) == 3:
-        column, row = int(fields[1]), int(fields[2])
-        return column * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS
-    if fields[0] == "piece" and len(fields) == 5:
-        return tuple(int(f) for f in fields[1:])
+    try:
+        if fields[0] == "cell" and len(fields) == 3:
+            column, row = int(fields[1]), int(fields[2])
+            return column * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS
+        if fields[0] == "piece" and len(fields) == 5:
+            return tuple(int(f) for f in fields[1:])
+    except ValueError:
+        pass
     raise SourceError(f"{where}: expected 'cell C R' or 'piece X Y W H'")
 
 
