@@ -1,0 +1,160 @@
+// CPU time to build one frame of a depth-4 level: draw_world, draw_hud and
+// the renderer's finish_frame (glyph placement and geometry upload), with
+// every room seen and the dragon's 19 fires on screen.
+//
+// Runs on a real Renderer in a hidden window of SDL's offscreen video driver
+// (Mesa's llvmpipe, no display needed).
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "assets/assets.hpp"
+#include "core/behaviour.hpp"
+#include "core/entity.hpp"
+#include "core/world.hpp"
+#include "render/gl_loader.hpp"
+#include "render/png.hpp"
+#include "render/recording_frame.hpp"
+#include "render/renderer.hpp"
+#include "view/hud.hpp"
+#include "view/world_view.hpp"
+
+namespace {
+
+using namespace cinder;
+
+constexpr int kWindowWidth = 800;
+constexpr int kWindowHeight = 600;
+constexpr std::uint64_t kSeed = 4;
+
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "view_bench: %s\n", why.c_str());
+  std::exit(1);
+}
+
+// SDL, a hidden window and its OpenGL context for the whole run.
+class OffscreenContext {
+ public:
+  OffscreenContext() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("SDL_Init: ") + SDL_GetError());
+    window_ = SDL_CreateWindow("view bench", 0, 0, kWindowWidth, kWindowHeight,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window_ == nullptr) fail(std::string("SDL_CreateWindow: ") + SDL_GetError());
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr) fail(std::string("SDL_GL_CreateContext: ") + SDL_GetError());
+    if (const auto missing = render::load_gl(SDL_GL_GetProcAddress); !missing.empty()) {
+      fail("OpenGL entry point missing: " + missing.front());
+    }
+  }
+  ~OffscreenContext() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+  OffscreenContext(const OffscreenContext&) = delete;
+  OffscreenContext& operator=(const OffscreenContext&) = delete;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+};
+
+// The renderer with the game's font and sheets, as the shell makes them.
+struct Scene {
+  render::Renderer renderer;
+  render::FontHandle font;
+  render::SheetHandle sprite_sheet;
+  render::SheetHandle panel_sheet;
+  World world;
+};
+
+std::optional<std::size_t> find_dragon(const World& world) {
+  for (std::size_t i = 0; i < world.entities.size(); ++i) {
+    if (world.entities[i].boss && !world.entities[i].removed) return i;
+  }
+  return std::nullopt;
+}
+
+// Depth 4 with every room seen, the player beside the dragon in its room and
+// the breath's 19 fire warnings around it.
+World dragon_level() {
+  World world = new_world(kSeed);
+  for (int k = 0; k < 3; ++k)
+    next_level(world);
+  world.seen_rooms = world.rooms;
+  const std::optional<std::size_t> dragon = find_dragon(world);
+  if (!dragon) fail("no dragon at depth 4");
+  const Entity boss = world.entities[*dragon];
+  Entity& player = world.entities[0];
+  player.x = boss.x - 1;
+  player.y = boss.y;
+  for (const Entity& fire : fire_pattern(boss.x, boss.y, 1))
+    spawn(world, fire);
+  return world;
+}
+
+Scene make_scene() {
+  Scene scene{render::Renderer{}, {}, {}, {}, dragon_level()};
+  const auto font_bytes = assets::font_ttf();
+  auto font =
+      scene.renderer.create_font(std::vector<std::byte>(font_bytes.begin(), font_bytes.end()));
+  if (auto* error = std::get_if<std::string>(&font)) fail("font: " + *error);
+  scene.font = std::get<render::FontHandle>(font);
+  const render::DecodeResult sheet = render::decode_png(assets::sprite_sheet_png());
+  if (!sheet.image) fail("sprite sheet: " + sheet.error);
+  scene.sprite_sheet = scene.renderer.create_sprite_sheet(
+      &*sheet.image, render::SheetSettings{.mag_filter = render::Filter::Nearest});
+  scene.panel_sheet = scene.renderer.create_sprite_sheet(nullptr, render::SheetSettings{});
+  return scene;
+}
+
+void build_frame(Scene& scene, bool debug_mode) {
+  render::DrawTarget& frame = scene.renderer.begin_frame(kWindowWidth, kWindowHeight, 1.0f);
+  view::draw_world(scene.world, frame, scene.sprite_sheet, debug_mode);
+  view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, false, false, debug_mode);
+  scene.renderer.finish_frame();
+}
+
+void BM_BuildFrame(benchmark::State& state) {
+  static OffscreenContext context;
+  Scene scene = make_scene();
+  const bool debug_mode = state.range(0) != 0;
+  build_frame(scene, debug_mode);  // first frame rasterises the glyphs
+  for (auto _ : state)
+    build_frame(scene, debug_mode);
+  // The whole map is one batch: every quad draw_world queues is on the one sheet.
+  render::RecordingFrame recording(kWindowWidth, kWindowHeight, 1.0f, nullptr);
+  view::draw_world(scene.world, recording, scene.sprite_sheet, debug_mode);
+  for (const render::RecordedSprite& quad : recording.sprites()) {
+    if (quad.sheet != scene.sprite_sheet) state.SkipWithError("a map quad on another sheet");
+  }
+  if (recording.sprites().size() != scene.renderer.quad_count(scene.sprite_sheet)) {
+    state.SkipWithError("the sprite sheet holds quads the map did not queue");
+  }
+  scene.renderer.render(kWindowWidth, kWindowHeight, render::Color{0.1f, 0.1f, 0.1f, 1.0f});
+  state.counters["draw_calls"] = static_cast<double>(scene.renderer.draw_calls_last_frame());
+  state.counters["map_quads"] = static_cast<double>(scene.renderer.quad_count(scene.sprite_sheet));
+  state.counters["panel_quads"] = static_cast<double>(scene.renderer.quad_count(scene.panel_sheet));
+  state.counters["glyph_quads"] = static_cast<double>(scene.renderer.glyph_quad_count());
+  state.counters["entities"] = static_cast<double>(scene.world.entities.size());
+}
+BENCHMARK(BM_BuildFrame)
+    ->ArgName("debug")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
