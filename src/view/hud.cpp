@@ -121,6 +121,7 @@ void draw_side_panel(render::DrawTarget& frame, render::FontHandle font,
                      render::SheetHandle panel_sheet, const World& world) {
   TextCursor cursor = draw_panel(frame, panel_sheet, frame.width() - kSidePanelRight, kSidePanelTop,
                                  kSidePanelWidth, frame.height() - 2.0f * kSidePanelTop);
+  if (world.entities.empty()) return;  // a world always has its player; be safe without
   const Entity& player = world.entities[0];
   draw_stats(cursor, frame, font, player);
   draw_inventory(cursor, frame, font, player);

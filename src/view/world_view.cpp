@@ -50,8 +50,9 @@ bool in_any(const std::vector<Rect>& rooms, const Entity& entity) {
 }
 
 SpriteFrame frame_of(const World& world, std::size_t i) {
-  const std::optional<Behaviour>& behaviour = world.behaviours[i];
-  return behaviour ? behaviour->sprite_frame(i, world.entities) : SpriteFrame{0, false};
+  // A slot past the end of the behaviour list has no behaviour.
+  if (i >= world.behaviours.size() || !world.behaviours[i]) return {0, false};
+  return world.behaviours[i]->sprite_frame(i, world.entities);
 }
 
 bool is_corpse(const Entity& entity) {
@@ -141,6 +142,7 @@ WorldView make_world_view(const World& world, render::DrawTarget& frame,
 
 void draw_world(const World& world, render::DrawTarget& frame, render::SheetHandle sprite_sheet,
                 bool debug_mode) {
+  if (world.entities.empty()) return;  // no player, no camera: nothing to show
   const WorldView view = make_world_view(world, frame, sprite_sheet, debug_mode);
   draw_corpses(view, world);
   draw_living(view, world);

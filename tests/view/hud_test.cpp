@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -125,6 +126,10 @@ struct DamageCase {
   std::optional<ItemKind> second;
   const char* line;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) {
+  *os << c.line;
+}
 
 class DamageTest : public ::testing::TestWithParam<DamageCase> {};
 
@@ -307,6 +312,17 @@ TEST(HudTest, DebugBoxSitsBottomLeftAndGrowsWithTheCount) {
   }
 }
 
+TEST(HudTest, WorldWithoutPlayerStillGetsItsPanels) {
+  // A world always has its player; without one only the player's sections go.
+  const World empty{};
+  render::RecordingFrame frame = make_frame();
+
+  draw_hud(frame, kFont, kPanelSheet, empty, true, false, false);
+
+  EXPECT_EQ(frame.sprites().size(), 4u);  // side panel and game-over panel
+  EXPECT_EQ(shown(frame).front(), "Game over.");
+}
+
 TEST(HudTest, NoDebugBoxOutsideDebugMode) {
   const World world = new_run();
   render::RecordingFrame frame = make_frame();
@@ -325,6 +341,10 @@ struct LineCase {
   float indent;
   bool centred;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TextLineTest : public ::testing::TestWithParam<LineCase> {};
 

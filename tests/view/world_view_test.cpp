@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/animation.hpp"
@@ -53,6 +55,11 @@ struct CameraCase {
   float wall_left;  // of a wall two cells right of the player
   float wall_top;
 };
+
+void PrintTo(const CameraCase& c, std::ostream* os) {
+  *os << c.width << "x" << c.height << " player (" << c.player_x << "," << c.player_y
+      << ") offset (" << c.offset_x << "," << c.offset_y << ")";
+}
 
 class CameraTest : public ::testing::TestWithParam<CameraCase> {};
 
@@ -272,6 +279,10 @@ struct HeartCase {
   std::vector<int> pieces;  // 0 whole, 1 three quarters, 2 half, 3 quarter
 };
 
+void PrintTo(const HeartCase& c, std::ostream* os) {
+  *os << c.amount << " of " << c.maximum;
+}
+
 class HeartsTest : public ::testing::TestWithParam<HeartCase> {};
 
 TEST_P(HeartsTest, LayOutPiecesCentredAboveTheCell) {
@@ -327,6 +338,10 @@ Entity hurt_skeleton() {
   Entity e = templates::skeleton();
   e.health->hp = 5;
   return e;
+}
+
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
 }
 
 class FrameTest : public ::testing::TestWithParam<FrameCase> {};
@@ -389,6 +404,23 @@ TEST(WorldViewTest, PlayerOutsideEveryRoomHasNoCurrentRoom) {
   EXPECT_COLOR(living[1].quad.tint, 0.25f, 0.25f, 0.25f, 1.0f);
   // Its hearts follow the seen rooms like everyone's.
   EXPECT_TRUE(at_depth(frame, kHeartDepth).empty());
+}
+
+TEST(WorldViewTest, SurvivesABrokenWorld) {
+  // The world always has its player and a behaviour slot per entity; if it
+  // ever did not, the view draws what it can instead of reading past the end.
+  World empty{};
+  render::RecordingFrame frame = make_frame();
+  draw_world(empty, frame, kSpriteSheet, true);
+  EXPECT_TRUE(frame.sprites().empty());
+
+  World world = world_with_player(5, 3, {kRoomA}, {kRoomA});
+  add(world, templates::zombie(), 6, 3);
+  world.behaviours.resize(1);
+  draw_world(world, frame, kSpriteSheet, false);
+  const std::vector<RecordedSprite> living = at_depth(frame, kLivingDepth);
+  ASSERT_EQ(living.size(), 2u);
+  EXPECT_RECT(*living[0].quad.source, 0.0f, 384.0f / 576.0f, 32.0f / 160.0f, 32.0f / 576.0f);
 }
 
 TEST(WorldViewTest, GeneratedLevelGoesToOneSheetAndStaysUnchanged) {
