@@ -97,8 +97,10 @@ World dragon_level() {
   Entity& player = world.entities[0];
   player.x = boss.x - 1;
   player.y = boss.y;
-  for (const Entity& fire : fire_pattern(boss.x, boss.y, 1))
-    spawn(world, fire);
+  // One turn old, so each shows its "Fire in 3" warning rather than the empty cell.
+  for (const Entity& fire : fire_pattern(boss.x, boss.y, 1)) {
+    world.behaviours[spawn(world, fire)] = Behaviour{FireBehaviour{1}};
+  }
   return world;
 }
 
