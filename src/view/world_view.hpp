@@ -42,11 +42,16 @@ inline constexpr render::Color kHeartFillTint{0.7f, 0.05f, 0.05f, 1.0f};     // 
 inline constexpr std::int32_t kHitPointsPerHeart = 4;
 inline constexpr std::int32_t kHeartsPerRow = 3;
 // Heart pieces of sheet row 2, 12 x 12 pixels each.
+// Whole and three-quarter pieces on the top half, half and quarter below.
 inline constexpr std::int32_t kHeartPiecePixels = 12;
-inline constexpr Rect kHeartWhole{0, 64, 12, 12};
-inline constexpr Rect kHeartThreeQuarters{12, 64, 12, 12};
-inline constexpr Rect kHeartHalf{0, 76, 12, 12};
-inline constexpr Rect kHeartQuarter{12, 76, 12, 12};
+inline constexpr std::int32_t kHeartRowTop = 64;
+inline constexpr Rect kHeartWhole{0, kHeartRowTop, kHeartPiecePixels, kHeartPiecePixels};
+inline constexpr Rect kHeartThreeQuarters{kHeartPiecePixels, kHeartRowTop, kHeartPiecePixels,
+                                          kHeartPiecePixels};
+inline constexpr Rect kHeartHalf{0, kHeartRowTop + kHeartPiecePixels, kHeartPiecePixels,
+                                 kHeartPiecePixels};
+inline constexpr Rect kHeartQuarter{kHeartPiecePixels, kHeartRowTop + kHeartPiecePixels,
+                                    kHeartPiecePixels, kHeartPiecePixels};
 
 // What one frame of the map is drawn with: recomputed every frame.
 struct WorldView {
