@@ -1,0 +1,79 @@
+// The real start-up path, each case in a child process: what reaches
+// standard error and the exit status when start-up cannot finish.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/shell.hpp"
+#include "assets/assets.hpp"
+
+namespace cinder::app {
+namespace {
+
+std::span<const std::byte> bytes_of(const std::vector<std::byte>& v) {
+  return {v.data(), v.size()};
+}
+
+std::vector<std::byte> broken_png() {
+  // A PNG signature and then nothing a decoder can use.
+  std::vector<std::byte> bytes;
+  for (int b : {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49})
+    bytes.push_back(static_cast<std::byte>(b));
+  return bytes;
+}
+
+[[noreturn]] void start_headless(const StartupAssets& assets) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::exit(run_game(assets));
+}
+
+[[noreturn]] void start_without_display() {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  std::exit(run_game({assets::sprite_sheet_png(), assets::font_ttf()}));
+}
+
+class StartupDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(StartupDeathTest, BrokenSheetPrintsErrorAndExitsOne) {
+  const std::vector<std::byte> png = broken_png();
+  EXPECT_EXIT(start_headless({bytes_of(png), assets::font_ttf()}), ::testing::ExitedWithCode(1),
+              "(^|\n)Error: [^\n]+\n$");
+}
+
+TEST_F(StartupDeathTest, EmptySheetPrintsErrorAndExitsOne) {
+  EXPECT_EXIT(start_headless({{}, assets::font_ttf()}), ::testing::ExitedWithCode(1),
+              "(^|\n)Error: [^\n]+\n$");
+}
+
+TEST_F(StartupDeathTest, RejectedFontIsFatal) {
+  const std::vector<std::byte> junk(64, std::byte{0x5a});
+  EXPECT_EXIT(start_headless({assets::sprite_sheet_png(), bytes_of(junk)}),
+              ::testing::ExitedWithCode(kFatalExitStatus),
+              "\\[ERROR\\] \\[cinder::app\\] Could not load the built-in font: ");
+}
+
+TEST_F(StartupDeathTest, NoDisplayIsReportedAndExitsZero) {
+  EXPECT_EXIT(start_without_display(), ::testing::ExitedWithCode(0),
+              "\\[ERROR\\] \\[emberkeep::error\\] SDL video subsystem initialization failed: "
+              "no display found");
+}
+
+TEST_F(StartupDeathTest, UnknownVideoDriverIsReportedAndExitsZero) {
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+        std::exit(run_game({assets::sprite_sheet_png(), assets::font_ttf()}));
+      },
+      ::testing::ExitedWithCode(0),
+      "\\[ERROR\\] \\[emberkeep::error\\] SDL video subsystem initialization failed: .+");
+}
+
+}  // namespace
+}  // namespace cinder::app

@@ -1,0 +1,132 @@
+# Helpers for the window tests: start the game in the X server that
+# xvfb-run made, find its window, send real key presses, read pixels of
+# screenshots. Sourced by window_test.sh and e2e_test.sh.
+set -euo pipefail
+
+# The real ImageMagick, whatever else is on the PATH.
+CONVERT=$(command -v convert-im6.q16 || command -v convert)
+WORK=$(mktemp -d)
+GAME_PID=
+WID=
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$WORK/game.log" ]; then
+    echo "--- game's standard error:" >&2
+    cat "$WORK/game.log" >&2
+  fi
+  exit 1
+}
+
+cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID"; fi
+  [ -n "${KEEP_SHOTS:-}" ] && cp "$WORK/shot.png" "$KEEP_SHOTS" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# start_game BINARY: starts the game on the X display and waits for its window.
+start_game() {
+  # The tests want the real X11 window, never a headless driver.
+  env -u SDL_VIDEODRIVER "$1" 2>"$WORK/game.log" &
+  GAME_PID=$!
+  for _ in $(seq 1 150); do
+    WID=$(xdotool search --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
+    [ -n "$WID" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
+    sleep 0.1
+  done
+  [ -n "$WID" ] || fail "no window titled Cindervault appeared"
+  # Keyboard focus without a window manager.
+  xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
+  settle
+}
+
+# settle: lets the game run some frames (slides take 0.2 s).
+settle() { sleep "${1:-0.8}"; }
+
+# press KEY...: real key presses through the X server, one after the other.
+press() {
+  for key in "$@"; do
+    xdotool key --delay 60 "$key"
+    sleep 0.15  # a few frames apart, so each key is its own turn on a slow machine too
+  done
+}
+
+window_size() { xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# shot: a screenshot of the game's window, window-relative coordinates,
+# kept as raw 8-bit RGB rows for the checks below.
+SHOT_W=0
+shot() {
+  import -window "$WID" "$WORK/shot.png"
+  SHOT_W=$("$CONVERT" "$WORK/shot.png" -format '%w' info:)
+  "$CONVERT" "$WORK/shot.png" -depth 8 "rgb:$WORK/shot.rgb"
+}
+
+# pixel X Y: "R G B" of the last shot, 0..255 each.
+pixel() {
+  local rgb
+  rgb=$(od -An -tu1 -v -j $((($2 * SHOT_W + $1) * 3)) -N 3 "$WORK/shot.rgb")
+  [ -n "$rgb" ] || fail "no pixel ($1,$2) in the screenshot"
+  echo $rgb
+}
+
+# expect_grey X Y LEVEL WHAT: the pixel is the grey LEVEL (0..255) within 2.
+expect_grey() {
+  local r g b
+  read -r r g b < <(pixel "$1" "$2")
+  for c in "$r" "$g" "$b"; do
+    if [ $((c - $3)) -gt 2 ] || [ $(($3 - c)) -gt 2 ]; then
+      fail "$4: pixel ($1,$2) is ($r,$g,$b), expected grey $3"
+    fi
+  done
+}
+
+# count X Y W H CONDITION: how many pixels of the rectangle satisfy an awk
+# condition on r, g and b (0..255).
+count() {
+  "$CONVERT" "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 -v |
+    awk '{ for (i = 1; i <= NF; i++) v[k++] = $i }
+         END { for (j = 0; j + 2 < k; j += 3) { r = v[j]; g = v[j + 1]; b = v[j + 2]
+                                                 if ('"$5"') n++ }
+               print n + 0 }'
+}
+
+# expect_at_least N X Y W H CONDITION WHAT: at least N pixels satisfy it.
+expect_at_least() {
+  local n
+  n=$(count "$2" "$3" "$4" "$5" "$6")
+  [ "$n" -ge "$1" ] || fail "$7: $n pixels in ($2,$3,$4,$5) with $6, expected at least $1"
+}
+
+# expect_none X Y W H CONDITION WHAT: no pixel satisfies it.
+expect_none() {
+  local n
+  n=$(count "$1" "$2" "$3" "$4" "$5")
+  [ "$n" -eq 0 ] || fail "$6: $n pixels in ($1,$2,$3,$4) with $5, expected none"
+}
+
+# stop_game: SIGTERM, which SDL turns into a quit event; expects status 0.
+stop_game() {
+  kill -TERM "$GAME_PID"
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=
+  [ "$status" -eq 0 ] || fail "the game exited with status $status after SIGTERM"
+}
+
+# The clear colour (0.1, 0.1, 0.1) and the panel face (0.01, 0.01, 0.01).
+CLEAR_GREY=26
+FACE_GREY=3
+# The player's green at-sign (an apple's leaf has a little of it too, so
+# checks ask for many such pixels).
+GREEN='g > r + 80 && g > b + 80'
+# A heart's fill, tint (0.7, 0.05, 0.05) on white, and its container, tint
+# (0.2, 0.5, 0.8) at alpha 0.3 over the clear colour.
+HEART_RED='r >= 176 && r <= 182 && g <= 16 && b <= 16'
+HEART_BLUE='r >= 30 && r <= 37 && g >= 53 && g <= 60 && b >= 76 && b <= 83'
+# The light parts of walls and bones.
+LIGHT='r > 120 && g > 120 && b > 120'
+# Text is white.
+WHITE='r > 230 && g > 230 && b > 230'
