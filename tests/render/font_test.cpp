@@ -263,17 +263,49 @@ TEST(Layout, EachGlyphIsRasterisedOncePerSizeAndScale) {
   EXPECT_EQ(face.cached_glyph_count(), 6u);
 }
 
-TEST(Layout, UnknownAndMalformedCharactersShowTheNotdefBox) {
-  for (std::string_view text : {"\xE4\xB8\x80", "\xFF", "\xC3", "\xED\xA0\x80"}) {
-    const std::optional<RectF> box = test_face().measure(run_of(text), 1.0f);
-    EXPECT_TRUE(box.has_value()) << testing::PrintToString(std::string(text));
+TEST(Layout, MalformedUtf8BecomesOneReplacementPerByte) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD, well formed
+  const auto quads = [](std::string_view text) {
+    TextLayout layout;
+    test_face().layout(run_of(text), 1.0f, layout);
+    std::vector<float> xs;
+    for (const PositionedGlyph& g : layout.glyphs)
+      xs.push_back(g.quad.x);
+    return xs;
+  };
+  const std::string r(kReplacement);
+  struct Case {
+    std::string broken, equivalent;
+  };
+  for (const Case& c : {Case{"a\xC3"
+                             "b",
+                             "a" + r + "b"},               // lead byte without its tail
+                        Case{"ab\xE4\xB8", "ab" + r + r},  // cut short at the end
+                        Case{"\xFF"
+                             "a",
+                             r + "a"},  // never valid
+                        Case{"\xED\xA0\x80"
+                             "a",
+                             r + r + r + "a"},  // a UTF-16 surrogate
+                        Case{"\xC0\xAF"
+                             "a",
+                             r + r + "a"}}) {  // overlong encoding
+    EXPECT_EQ(quads(c.broken), quads(c.equivalent)) << testing::PrintToString(c.broken);
   }
-  // Every byte of a broken sequence is one replacement, and decoding resumes.
-  TextLayout layout;
-  test_face().layout(run_of("a\xC3"
-                            "b"),
-                     1.0f, layout);
-  EXPECT_EQ(layout.glyphs.size(), 3u);
+  // The decoder picks up again after the damage: 'b' is drawn.
+  EXPECT_GE(quads("a\xC3"
+                  "b")
+                .size(),
+            2u);
+}
+
+TEST(Layout, UnknownCharactersTakeTheNotdefGlyph) {
+  // U+0378 and U+0379 are unassigned, so no font has them: both show .notdef (which
+  // may be empty), so they lay out alike and never crash.
+  const std::optional<RectF> a = test_face().measure(run_of("x\xCD\xB8x"), 1.0f);
+  const std::optional<RectF> b = test_face().measure(run_of("x\xCD\xB9x"), 1.0f);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->w, b->w);
 }
 
 TEST(Layout, GlyphInkStaysWithinTheLinesOfTheBox) {

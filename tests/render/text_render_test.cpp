@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "gl_fixture.hpp"
+#include "log/log.hpp"
 
 namespace cinder::render {
 namespace {
@@ -198,6 +199,38 @@ TEST_F(TextTest, TheRendererReleasesEveryGpuObject) {
     alive += gl::IsTexture(name) || gl::IsBuffer(name) || gl::IsProgram(name) ? 1 : 0;
   }
   EXPECT_EQ(alive, 0);
+}
+
+class CapturingLogger final : public log::Logger {
+ public:
+  void log(const log::Record& record) override {
+    if (record.level == log::Level::Info && record.module_path == "cindervault::render") {
+      messages.emplace_back(record.message);
+    }
+  }
+  std::vector<std::string> messages;
+};
+
+TEST_F(TextTest, LogsTheGlVersionRendererAndLoadedFont) {
+  CapturingLogger logger;
+  const log::LevelFilter previous = log::max_level();
+  log::set_logger(&logger);
+  log::set_max_level(log::LevelFilter::Info);
+  renderer_.emplace();
+  const auto font = renderer_->create_font(test::font_bytes());
+  log::set_logger(nullptr);
+  log::set_max_level(previous);
+
+  ASSERT_TRUE(std::holds_alternative<FontHandle>(font));
+  const auto logged = [&](std::string_view start) {
+    return std::any_of(logger.messages.begin(), logger.messages.end(), [&](const std::string& m) {
+      return m.starts_with(start) && m.size() > start.size() + 2;
+    });
+  };
+  EXPECT_TRUE(logged("OpenGL version: "));
+  EXPECT_TRUE(logged("OpenGL renderer: "));
+  EXPECT_TRUE(
+      logged("Font loaded: " + renderer_->font_face(std::get<FontHandle>(font)).family_name()));
 }
 
 TEST_F(TextTest, BadFontDataIsAnError) {
