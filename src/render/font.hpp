@@ -59,18 +59,22 @@ struct LineMetrics {
 };
 
 // Layout rules:
-//  - the text is UTF-8; malformed bytes decode as U+FFFD;
+//  - the text is UTF-8; each byte of a malformed sequence decodes as U+FFFD;
+//    carriage returns are dropped, so CR LF breaks lines like LF;
 //  - a line feed ends a line; with a wrap width, lines also break between
 //    words (at spaces) so that no line is wider than the wrap width; the
 //    spaces at a break are dropped; a single word wider than the wrap width
 //    stays whole on a line of its own;
 //  - Align::Centre centres each line within [x, x + wrap width]; without a
 //    wrap width it is the same as Align::Left;
-//  - characters the font lacks show the font's .notdef glyph (its box), so a
-//    missing character is visible instead of silently lost;
+//  - characters the font lacks take the font's .notdef glyph: its box where
+//    the font draws one, an empty advance where its .notdef is blank (as in
+//    the game's subset font);
 //  - kerning from the font's kern table is applied when it has one;
 //  - the box is the union of the layout cells (pen x .. pen x + advance, line
-//    top .. line top + line height) of the glyphs that show ink.
+//    top .. line top + line height) of the glyphs that show ink; the line
+//    height is the rounded ascender and descender plus the line gap, so the
+//    ink of ordinary glyphs stays inside their line.
 // Degenerate runs are safe: a size or scale that gives less than one device
 // pixel shows nothing; a scale that is not positive and finite counts as 1; a
 // negative wrap width counts as 0 (one word per line); non-finite positions

@@ -32,7 +32,9 @@
 
 namespace cinder::render {
 
-// Depths within ±kDepthRange keep their order; beyond they are clamped.
+// Depths within ±kDepthRange keep their order; beyond they are clamped. With
+// the 16-bit depth buffer a default context may have, depths closer than
+// about 1/1000 can compare as equal (then the later-drawn quad wins).
 inline constexpr float kDepthRange = 16.0f;
 
 enum class Filter : std::uint8_t { Nearest, Linear };
