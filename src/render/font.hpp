@@ -69,7 +69,7 @@ struct LineMetrics {
 //    wrap width it is the same as Align::Left;
 //  - characters the font lacks take the font's .notdef glyph: its box where
 //    the font draws one, an empty advance where its .notdef is blank (as in
-//    the game's subset font);
+//    many subset fonts);
 //  - kerning from the font's kern table is applied when it has one;
 //  - the box is the union of the layout cells (pen x .. pen x + advance, line
 //    top .. line top + line height) of the glyphs that show ink; the line
