@@ -1,0 +1,63 @@
+// Golden digests of generated levels for fixed seeds, depths and held
+// items. They were checked against the generation rules by an independent
+// model before being committed; any change to the generator's draws or
+// order shows up here. Set CINDERVAULT_UPDATE_GOLDEN=1 to rewrite them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/generator.hpp"
+#include "test_world.hpp"
+
+namespace cinder {
+namespace {
+
+struct GoldenCase {
+  std::uint64_t seed;
+  std::int32_t depth;
+  std::array<std::optional<ItemKind>, 2> slots;
+  const char* file;
+};
+
+class GoldenLevel : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenLevel, MatchesItsDigest) {
+  const GoldenCase c = GetParam();
+  RandomSource rng = RandomSource::seeded(c.seed);
+  const GeneratedLevel level = generate(rng, c.depth, c.slots);
+  const std::string actual = testing::digest(level, rng);
+  const std::string path = std::string(CINDERVAULT_GOLDEN_DIR) + "/" + c.file;
+
+  if (std::getenv("CINDERVAULT_UPDATE_GOLDEN") != nullptr) {
+    std::ofstream(path) << actual;
+    GTEST_SKIP() << "rewrote " << path;
+  }
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << "missing " << path;
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(actual, expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenLevel,
+                         ::testing::Values(GoldenCase{1234, 1, {}, "seed1234-depth1.txt"},
+                                           GoldenCase{1234, 2, {}, "seed1234-depth2.txt"},
+                                           GoldenCase{1234, 3, {}, "seed1234-depth3.txt"},
+                                           GoldenCase{1234, 4, {}, "seed1234-depth4.txt"},
+                                           GoldenCase{42,
+                                                      4,
+                                                      {ItemKind::Sword, ItemKind::StopwatchTick},
+                                                      "seed42-depth4-sword-tick.txt"},
+                                           GoldenCase{7, 5, {}, "seed7-depth5.txt"},
+                                           GoldenCase{1700000000,
+                                                      3,
+                                                      {ItemKind::Hammer, ItemKind::Dagger},
+                                                      "seed1700000000-depth3-hammer-dagger.txt"},
+                                           GoldenCase{0, 0, {}, "seed0-depth0.txt"}));
+
+}  // namespace
+}  // namespace cinder

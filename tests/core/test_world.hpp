@@ -1,0 +1,31 @@
+#pragma once
+
+// Small hand-built worlds for the rules tests.
+
+#include <string>
+#include <vector>
+
+#include "core/entity.hpp"
+#include "core/generator.hpp"
+#include "core/world.hpp"
+
+namespace cinder::testing {
+
+// The room most tests play in: floor cells (1..9, 1..5).
+inline constexpr Rect kTestRoom{0, 0, 11, 7};
+
+// A world with only the player, standing at (x, y), and the given rooms;
+// previous_entities present, as in play.
+World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms = {kTestRoom});
+
+// Spawns a copy of the template at (x, y) and returns its slot.
+std::size_t add(World& world, const Entity& tmpl, std::int32_t x, std::int32_t y);
+
+// A list of entities with the player at index 0 standing at (x, y).
+std::vector<Entity> entities_with_player(std::int32_t x, std::int32_t y);
+
+// One line per room and entity, then the random source: a compact digest
+// of a generated level.
+std::string digest(const GeneratedLevel& level, const RandomSource& rng_after);
+
+}  // namespace cinder::testing

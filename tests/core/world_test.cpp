@@ -1,0 +1,160 @@
+#include "core/world.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/debug_state.hpp"
+#include "core/generator.hpp"
+#include "test_world.hpp"
+
+namespace cinder {
+namespace {
+
+using testing::add;
+using testing::world_with_player;
+
+std::size_t debug_count() {
+  return lock_debug_state()->entity_count;
+}
+
+void expect_aligned(const World& world) {
+  ASSERT_EQ(world.behaviours.size(), world.entities.size());
+  ASSERT_TRUE(world.previous_entities);
+  ASSERT_EQ(world.previous_entities->size(), world.entities.size());
+  for (std::size_t i = 0; i < world.entities.size(); ++i) {
+    EXPECT_EQ(world.behaviours[i].has_value(), world.entities[i].ai_kind != kNoBehaviour) << i;
+  }
+}
+
+TEST(NewWorld, StartsOnLevelOneWithThePlayerInTheFirstRoom) {
+  const World world = new_world(4321);
+  RandomSource rng = RandomSource::seeded(4321);
+  const GeneratedLevel level = generate(rng, 1, {});
+
+  EXPECT_EQ(world.depth, 1);
+  EXPECT_EQ(world.rng, rng);
+  EXPECT_EQ(world.rooms, level.rooms);
+  ASSERT_EQ(world.entities.size(), level.entities.size() + 1);
+  EXPECT_EQ(world.entities[0], place(templates::player(), 2, 3));
+  for (std::size_t k = 0; k < level.entities.size(); ++k) {
+    EXPECT_EQ(world.entities[k + 1], level.entities[k]) << k;
+  }
+  EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{Rect{-1, 0, 11, 7}}));
+  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(world.turn_time, 0.0f);
+  expect_aligned(world);
+  EXPECT_EQ(debug_count(), world.entities.size());
+}
+
+TEST(NewWorld, SameSeedSameWorld) {
+  const World a = new_world(99);
+  const World b = new_world(99);
+  EXPECT_EQ(a.entities, b.entities);
+  EXPECT_EQ(a.rng, b.rng);
+  const World clock = new_world();
+  EXPECT_EQ(clock.depth, 1);
+}
+
+TEST(Spawn, AppendsToEveryListWhenNoSlotIsFree) {
+  World world = world_with_player(2, 3);
+  const std::size_t slot = add(world, templates::skeleton(), 4, 4);
+  EXPECT_EQ(slot, 1U);
+  expect_aligned(world);
+  EXPECT_EQ(world.previous_entities->back(), world.entities.back());
+  EXPECT_EQ(debug_count(), 2U);
+}
+
+TEST(Spawn, ReusesTheLowestRemovedSlot) {
+  World world = world_with_player(2, 3);
+  add(world, templates::skeleton(), 4, 4);
+  add(world, templates::door(), 6, 4);
+  add(world, templates::fire(), 5, 4);
+  add(world, templates::fire(), 7, 4);
+  for (int turn = 0; turn < 7; ++turn)
+    world.behaviours[3]->act(3, world.entities);
+  ASSERT_TRUE(world.entities[3].removed);  // burnt out
+  world.entities[4].removed = true;
+
+  const std::size_t slot = add(world, templates::fire(), 1, 1);
+  EXPECT_EQ(slot, 3U);
+  EXPECT_EQ(world.entities.size(), 5U);
+  EXPECT_EQ((*world.previous_entities)[3], world.entities[3]);
+  EXPECT_EQ(std::get<FireBehaviour>(world.behaviours[3]->state()).age, 0);
+  EXPECT_EQ(debug_count(), 5U);  // removed slots count
+
+  // An entity without behaviour leaves the reused slot without one.
+  world.entities[2].removed = true;  // the door opens
+  EXPECT_EQ(add(world, templates::item(ItemKind::Sword), 1, 1), 2U);
+  EXPECT_FALSE(world.behaviours[2]);
+  EXPECT_EQ(add(world, templates::hole(), 1, 1), 4U);
+  EXPECT_FALSE(world.behaviours[4]);
+  expect_aligned(world);
+}
+
+TEST(Spawn, DeadMonsterSlotIsNotReused) {
+  World world = world_with_player(2, 3);
+  add(world, templates::skeleton(), 4, 4);
+  world.entities[1].health->hp = 0;
+  EXPECT_EQ(add(world, templates::zombie(), 4, 4), 2U);
+}
+
+TEST(Spawn, WithoutPreviousEntitiesOnlyTheTwoListsGrow) {
+  World world;
+  spawn(world, templates::player());
+  spawn(world, templates::zombie());
+  EXPECT_FALSE(world.previous_entities);
+  EXPECT_EQ(world.behaviours.size(), 2U);
+}
+
+TEST(NextLevel, KeepsThePlayerAndReplacesEverythingElse) {
+  World world = new_world(7);
+  Entity& player = world.entities[0];
+  player.health->hp = 5;
+  player.effects = std::vector<StatusEffect>{{EffectKind::Poisoned, 1, 4}};
+  player.inventory->slots = {ItemKind::StopwatchTick, ItemKind::Garlic};
+  player.inventory->next_slot = 0;
+  player.x = 30;
+  add(world, templates::skeleton(), 40, 40);
+
+  RandomSource rng = world.rng;
+  const GeneratedLevel level = generate(rng, 2, {ItemKind::StopwatchTick, ItemKind::Garlic});
+  next_level(world);
+
+  EXPECT_EQ(world.depth, 2);
+  EXPECT_EQ(world.rng, rng);
+  const Entity& moved = world.entities[0];
+  EXPECT_EQ((std::pair{moved.x, moved.y}), (std::pair{2, 3}));
+  EXPECT_EQ(moved.health->hp, 5);
+  EXPECT_EQ(moved.effects->front().turns, 4);
+  EXPECT_EQ(moved.inventory->slots[0], ItemKind::StopwatchTick);
+  EXPECT_EQ(moved.inventory->next_slot, 0);
+  ASSERT_EQ(world.entities.size(), level.entities.size() + 1);
+  EXPECT_EQ(world.entities.back(), level.entities.back());
+  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{world.rooms[0]}));
+  expect_aligned(world);
+  EXPECT_EQ(debug_count(), world.entities.size());
+}
+
+TEST(CurrentRoom, FirstRoomContainingThePlayer) {
+  World world =
+      world_with_player(10, 3, {Rect{20, 0, 11, 7}, Rect{0, 0, 11, 7}, Rect{10, 0, 11, 7}});
+  EXPECT_EQ(current_room(world), (Rect{0, 0, 11, 7}));
+  world.entities[0].x = 40;
+  EXPECT_FALSE(current_room(world));
+}
+
+TEST(DebugState, TextHasThreeLines) {
+  EXPECT_EQ(debug_state_text(DebugState{42}), "DebugState {\n    entity_count: 42,\n}");
+}
+
+TEST(Rect, ContainsIsHalfOpen) {
+  const Rect r{-1, 0, 11, 7};
+  EXPECT_TRUE(r.contains(-1, 0));
+  EXPECT_TRUE(r.contains(9, 6));
+  EXPECT_FALSE(r.contains(10, 6));
+  EXPECT_FALSE(r.contains(9, 7));
+  EXPECT_FALSE(r.contains(-2, 3));
+}
+
+}  // namespace
+}  // namespace cinder
