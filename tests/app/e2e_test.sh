@@ -14,7 +14,6 @@ source "$(dirname "$0")/window_lib.sh"
 PLAYER_CELL=(261 276 48 48)
 
 start_game "$1"
-shot
 
 # The side panel: border (557..793, 7..593) in 0.1 grey, face (560..790,
 # 10..590) in 0.01 grey, in front of the map. At the start the room's top
@@ -50,7 +49,6 @@ expect_none 10 500 200 90 "$WHITE" "no debug box before F3"
 # Debug mode and a skeleton at (5, 5), right beside the player.
 press F3 1
 settle
-shot
 expect_at_least 20 10 500 200 90 "$WHITE" "debug box text after F3"
 # Skeleton cell at (309, 276); its 10 of 10 hit points are two whole hearts
 # and a half one, at (306..360, 258..276), each over its container. The
@@ -64,7 +62,6 @@ expect_none 342 258 18 18 "$HEART_BLUE" "no container shows at full health"
 # only its blue container.
 press Right
 settle
-shot
 expect_none 342 258 18 18 "$HEART_RED" "the third heart after the hit"
 expect_at_least 10 342 258 9 18 "$HEART_BLUE" "the third heart's container after the hit"
 expect_at_least 100 324 258 18 18 "$HEART_RED" "the second heart after the hit"
@@ -73,7 +70,6 @@ expect_at_least 100 324 258 18 18 "$HEART_RED" "the second heart after the hit"
 expect_grey 75 385 "$CLEAR_GREY" "below the room before F5"
 press F5
 settle
-shot
 expect_grey 75 385 "$FACE_GREY" "game-over panel face, bottom left"
 expect_grey 475 215 "$FACE_GREY" "game-over panel face, top right"
 expect_grey 290 300 "$FACE_GREY" "game-over panel over the player"
@@ -82,12 +78,10 @@ expect_at_least 50 80 220 370 160 "$WHITE" "game-over text"
 # R restarts (the panel stays, still forced); F5 again lifts it.
 press r
 settle
-shot
 expect_grey 75 385 "$FACE_GREY" "game-over panel in the new run"
 expect_none 21 84 48 48 "$LIGHT" "new run: the player back at (2, 3)"
 press F5
 settle
-shot
 expect_grey 75 385 "$CLEAR_GREY" "the panel is gone after F5"
 expect_at_least 200 "${PLAYER_CELL[@]}" "$GREEN" "player's at-sign in the new run"
 

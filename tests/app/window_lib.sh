@@ -20,7 +20,7 @@ fail() {
 
 cleanup() {
   if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -KILL "$GAME_PID"; fi
-  [ -n "${KEEP_SHOTS:-}" ] && cp "$WORK/shot.png" "$KEEP_SHOTS" 2>/dev/null
+  [ -n "${KEEP_SHOTS:-}" ] && "$CONVERT" "$WORK/shot.ppm" "$KEEP_SHOTS" 2>/dev/null
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -39,35 +39,48 @@ start_game() {
   [ -n "$WID" ] || fail "no window titled Cindervault appeared"
   # Keyboard focus without a window manager.
   xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
-  settle
+  settle  # leaves a first shot
 }
 
-# settle: lets the game run some frames (slides take 0.2 s).
-settle() { sleep "${1:-0.8}"; }
+# settle: waits until the picture stops changing (slides take 0.2 s), so a
+# slow machine only makes the test slower. Leaves the last shot in place.
+settle() {
+  sleep 0.3
+  shot
+  for _ in $(seq 1 40); do
+    cp "$WORK/shot.ppm" "$WORK/previous.ppm"
+    sleep 0.25
+    shot
+    cmp -s "$WORK/shot.ppm" "$WORK/previous.ppm" && return 0
+  done
+  fail "the picture never stopped changing"
+}
 
 # press KEY...: real key presses through the X server, one after the other.
 press() {
   for key in "$@"; do
     xdotool key --delay 60 "$key"
-    sleep 0.15  # a few frames apart, so each key is its own turn on a slow machine too
   done
 }
 
 window_size() { xwininfo -id "$WID" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# shot: a screenshot of the game's window, window-relative coordinates,
-# kept as raw 8-bit RGB rows for the checks below.
+# shot: a screenshot of the game's window in window-relative coordinates,
+# as a binary PPM (a three-line text header, then 8-bit RGB rows).
 SHOT_W=0
+SHOT_HEADER=0
 shot() {
-  import -window "$WID" "$WORK/shot.png"
-  SHOT_W=$("$CONVERT" "$WORK/shot.png" -format '%w' info:)
-  "$CONVERT" "$WORK/shot.png" -depth 8 "rgb:$WORK/shot.rgb"
+  import -window "$WID" -depth 8 "ppm:$WORK/shot.ppm"
+  local header
+  header=$(head -c 64 "$WORK/shot.ppm" | head -n 3)
+  SHOT_W=$(echo "$header" | sed -n 2p | cut -d ' ' -f 1)
+  SHOT_HEADER=$((${#header} + 1))
 }
 
 # pixel X Y: "R G B" of the last shot, 0..255 each.
 pixel() {
   local rgb
-  rgb=$(od -An -tu1 -v -j $((($2 * SHOT_W + $1) * 3)) -N 3 "$WORK/shot.rgb")
+  rgb=$(od -An -tu1 -v -j $((SHOT_HEADER + ($2 * SHOT_W + $1) * 3)) -N 3 "$WORK/shot.ppm")
   [ -n "$rgb" ] || fail "no pixel ($1,$2) in the screenshot"
   echo $rgb
 }
@@ -86,7 +99,7 @@ expect_grey() {
 # count X Y W H CONDITION: how many pixels of the rectangle satisfy an awk
 # condition on r, g and b (0..255).
 count() {
-  "$CONVERT" "$WORK/shot.png" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 -v |
+  "$CONVERT" "$WORK/shot.ppm" -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- | od -An -tu1 -v |
     awk '{ for (i = 1; i <= NF; i++) v[k++] = $i }
          END { for (j = 0; j + 2 < k; j += 3) { r = v[j]; g = v[j + 1]; b = v[j + 2]
                                                  if ('"$5"') n++ }
