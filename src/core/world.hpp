@@ -16,7 +16,7 @@
 namespace cinder {
 
 struct World {
-  RandomSource rng;              // only the level generator draws from it
+  RandomSource rng{};            // only the level generator draws from it
   std::vector<Rect> rooms;       // rooms of the current level, generator order
   std::vector<Rect> seen_rooms;  // rooms the player has stood in, first entered first
   std::vector<Entity> entities;  // index 0 is always the player
