@@ -312,6 +312,42 @@ TEST(Generator, RoomBuiltTwiceOnOneLatticePlaceAddsNoSecondWalls) {
   EXPECT_TRUE(found) << "no level with a room built twice among the seeds tried";
 }
 
+// A generator whose state is later_state after two steps.
+RandomSource stepping_back_from(std::uint64_t later_state, std::uint64_t increment) {
+  constexpr std::uint64_t kMultiplier = 0x5851f42d4c957f2dULL;
+  std::uint64_t inverse = kMultiplier;  // Newton's iteration for the inverse mod 2^64
+  for (int k = 0; k < 6; ++k)
+    inverse *= 2 - kMultiplier * inverse;
+  std::uint64_t state = later_state;
+  for (int k = 0; k < 2; ++k)
+    state = (state - increment) * inverse;
+  return RandomSource{state, increment};
+}
+
+TEST(Generator, MagnitudeMinusTwoScattersOntoTheLeftDoorway) {
+  // Draws of the first room: doorway pick, apple roll, then the apple's
+  // first attempt. A raw 0x80000000 gives a = -2: the column of the left
+  // doorway, which is still free.
+  const std::uint64_t minus_two_state = (1ULL << 58) | (1ULL << 40);
+  ASSERT_EQ(pcg_output(minus_two_state), 0x80000000U);
+  for (std::uint64_t increment = 1;; increment += 2) {
+    const RandomSource start = stepping_back_from(minus_two_state, increment);
+    RandomSource probe = start;
+    probe.next_u32();
+    const bool apple = probe.roll_below(100) >= 31;
+    probe.next_u32();
+    const bool lower_row = (probe.next_u32() & 1U) == 1U;
+    if (!apple || !lower_row) continue;
+
+    RandomSource rng = start;
+    const GeneratedLevel level = generate(rng, 1, {});
+    const Entity& dropped = level.entities[28];
+    EXPECT_EQ(dropped.item, ItemKind::Apple);
+    EXPECT_EQ((Cell{dropped.x, dropped.y}), (Cell{-1, 3}));
+    break;
+  }
+}
+
 TEST(Generator, SameSeedDepthAndItemsGiveTheSameLevel) {
   RandomSource a = RandomSource::seeded(5);
   RandomSource b = RandomSource::seeded(5);

@@ -13,7 +13,10 @@
 namespace cinder {
 namespace {
 
-constexpr std::uint64_t kSeeds = 120;
+// Seeds come in batches that run as separate tests, so that ctest can run
+// them side by side (the sanitizer build is many times slower).
+constexpr std::uint64_t kBatches = 4;
+constexpr std::uint64_t kSeedsPerBatch = 40;
 constexpr int kSteps = 1500;
 
 // The test's own source of choices (splitmix64), apart from the game's.
@@ -118,9 +121,12 @@ void check_invariants(const World& world, std::uint64_t seed, int step) {
   }
 }
 
-TEST(Property, RandomPlaysKeepTheWorldsInvariants) {
+class RandomPlays : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(RandomPlays, KeepTheWorldsInvariants) {
   int deepest = 0;
-  for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
+  const std::uint64_t first = GetParam() * kSeedsPerBatch;
+  for (std::uint64_t seed = first; seed < first + kSeedsPerBatch; ++seed) {
     World world = new_world(seed * 7919 + 3);
     Chooser choose{seed};
     check_invariants(world, seed, -1);
@@ -133,6 +139,8 @@ TEST(Property, RandomPlaysKeepTheWorldsInvariants) {
   }
   EXPECT_EQ(deepest, 4);  // the plays do reach the dragon's level
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, RandomPlays, ::testing::Range<std::uint64_t>(0, kBatches));
 
 TEST(Property, ThePlayIsDeterministic) {
   for (std::uint64_t seed = 0; seed < 5; ++seed) {
