@@ -1,0 +1,63 @@
+// A whole short game for the leak check: start-up, a few hundred frames with
+// key presses (moves, debug spawns, a forced end and a restart), a quit
+// event and the shutdown, all through the real shell. Run it under valgrind
+// or LeakSanitizer with SDL_VIDEODRIVER=offscreen (leak_check.sh does).
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <variant>
+
+#include "app/console_logger.hpp"
+#include "app/shell.hpp"
+#include "assets/assets.hpp"
+
+namespace {
+
+void push_key(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+// The keys pressed at some frames: a walk, debug spawns, a forced game over,
+// a restart and a walk in the new run.
+SDL_Keycode key_at(int frame) {
+  constexpr SDL_Keycode kScript[] = {SDLK_RIGHT, SDLK_l,  SDLK_DOWN, SDLK_j,     SDLK_F3,
+                                     SDLK_1,     SDLK_2,  SDLK_3,    SDLK_RIGHT, SDLK_PERIOD,
+                                     SDLK_COMMA, SDLK_F5, SDLK_r,    SDLK_F5,    SDLK_F3,
+                                     SDLK_UP,    SDLK_k,  SDLK_LEFT, SDLK_h,     SDLK_RETURN};
+  constexpr int kEvery = 10;
+  constexpr int kCount = static_cast<int>(sizeof kScript / sizeof kScript[0]);
+  if (frame % kEvery != 0 || frame / kEvery >= kCount) return SDLK_UNKNOWN;
+  return kScript[frame / kEvery];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+  static cinder::app::ConsoleLogger logger;
+  cinder::app::install_logger(logger);
+
+  cinder::app::StartupResult started =
+      cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf()});
+  if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
+    std::fputs(failure->message.c_str(), stderr);
+    return failure->exit_status == 0 ? 1 : failure->exit_status;
+  }
+  auto& shell = std::get<std::unique_ptr<cinder::app::Shell>>(started);
+  for (int frame = 0; frame < frames; ++frame) {
+    if (const SDL_Keycode key = key_at(frame); key != SDLK_UNKNOWN) push_key(key);
+    if (cinder::app::run_frame(*shell) == cinder::app::FrameOutcome::Quit) return 1;
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  const bool quit_seen = cinder::app::run_frame(*shell) == cinder::app::FrameOutcome::Quit;
+  shell.reset();
+  std::printf("%d frames, quit %s\n", frames, quit_seen ? "seen" : "missed");
+  return quit_seen ? 0 : 1;
+}
