@@ -14,9 +14,14 @@ namespace cinder {
 namespace {
 
 // Seeds come in batches that run as separate tests, so that ctest can run
-// them side by side (the sanitizer build is many times slower).
+// them side by side. The sanitizer build runs some thirty times slower, so
+// it plays fewer seeds.
 constexpr std::uint64_t kBatches = 4;
-constexpr std::uint64_t kSeedsPerBatch = 40;
+#ifdef CINDERVAULT_SANITIZED_BUILD
+constexpr std::uint64_t kSeedsPerBatch = 10;
+#else
+constexpr std::uint64_t kSeedsPerBatch = 50;
+#endif
 constexpr int kSteps = 1500;
 
 // The test's own source of choices (splitmix64), apart from the game's.
@@ -31,18 +36,36 @@ struct Chooser {
   std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(next() % n); }
 };
 
-// A step toward the hole when there is one, so that plays reach the
-// deeper levels and the dragon.
+bool wall_at(const World& world, std::int32_t x, std::int32_t y) {
+  return std::any_of(world.entities.begin(), world.entities.end(), [x, y](const Entity& e) {
+    return e.solid && !e.door && !e.health && !e.removed && e.x == x && e.y == y;
+  });
+}
+
+Action step_action(std::int32_t dx, std::int32_t dy) {
+  if (dx != 0) return dx > 0 ? Action::MoveRight : Action::MoveLeft;
+  return dy > 0 ? Action::MoveDown : Action::MoveUp;
+}
+
+// A step toward the hole when there is one, around a wall when the direct
+// step meets one, so that plays reach the deeper levels and the dragon.
 Action toward_hole(const World& world) {
   const Entity& player = world.entities[0];
   const auto hole = std::find_if(world.entities.begin(), world.entities.end(),
                                  [](const Entity& e) { return e.hole && !e.removed; });
   if (hole == world.entities.end()) return Action::Wait;
-  if (hole->x == player.x && hole->y == player.y) return Action::Descend;
-  if (std::abs(hole->x - player.x) > std::abs(hole->y - player.y)) {
-    return hole->x > player.x ? Action::MoveRight : Action::MoveLeft;
-  }
-  return hole->y > player.y ? Action::MoveDown : Action::MoveUp;
+  const std::int32_t dx = hole->x - player.x;
+  const std::int32_t dy = hole->y - player.y;
+  if (dx == 0 && dy == 0) return Action::Descend;
+  const std::int32_t sx = (dx > 0) - (dx < 0);
+  const std::int32_t sy = (dy > 0) - (dy < 0);
+  const bool horizontal_first = std::abs(dx) > std::abs(dy);
+  const std::int32_t fx = horizontal_first ? sx : 0;
+  const std::int32_t fy = horizontal_first ? 0 : sy;
+  if (!wall_at(world, player.x + fx, player.y + fy)) return step_action(fx, fy);
+  if (horizontal_first && sy != 0) return step_action(0, sy);
+  if (!horizontal_first && sx != 0) return step_action(sx, 0);
+  return step_action(fx, fy);
 }
 
 // Plays one step; returns whether it was a debug spawn instead of a turn.
@@ -60,8 +83,38 @@ void play_step(World& world, Chooser& choose) {
   }
 }
 
-std::size_t behaviour_index(std::uint8_t ai_kind) {
-  return ai_kind;
+// Per-entity checks report only when they fail: the happy path stays
+// cheap, which matters in the sanitizer build.
+void check_entity(const World& world, std::size_t i) {
+  const Entity& e = world.entities[i];
+  const auto fail = [i](const char* what) { ADD_FAILURE() << "entity " << i << ": " << what; };
+  if (e.health && e.health->hp < 0) fail("hp below 0");
+  if (i != 0 && e.health && e.health->hp > e.health->max_hp) fail("monster above max_hp");
+  const std::optional<Behaviour>& b = world.behaviours[i];
+  if (b && b->state().index() != e.ai_kind) fail("behaviour of another kind");
+  if (!b && e.ai_kind != kNoBehaviour && !e.removed) fail("behaviour missing");
+  if (e.effects) {
+    std::size_t poisons = 0;
+    std::size_t stuns = 0;
+    for (const StatusEffect& effect : *e.effects) {
+      poisons += effect.kind == EffectKind::Poisoned ? 1 : 0;
+      stuns += effect.kind == EffectKind::Poisoned ? 0 : 1;
+    }
+    if (poisons > 1) fail("two poisons");
+    if (stuns > 1) fail("stunned and cooling down at once");
+  }
+  if (!b) return;
+  if (const auto* fire = std::get_if<FireBehaviour>(&b->state())) {
+    if (fire->age < 0 || fire->age > 7) fail("fire age out of range");
+    if (e.removed != (fire->age >= 7)) fail("fire removed at the wrong age");
+    if (b->sprite_frame(i, world.entities).frame > 4) fail("fire frame off the sheet");
+  }
+  if (const auto* dragon = std::get_if<DragonBehaviour>(&b->state())) {
+    if (dragon->charge && dragon->breath) fail("dragon charging and breathing");
+  }
+  if (const auto* skeleton = std::get_if<SkeletonBehaviour>(&b->state())) {
+    if (skeleton->patrol_step >= 8) fail("patrol step out of range");
+  }
 }
 
 void check_invariants(const World& world, std::uint64_t seed, int step) {
@@ -78,42 +131,8 @@ void check_invariants(const World& world, std::uint64_t seed, int step) {
   EXPECT_GE(world.depth, 1);
   EXPECT_LE(world.depth, 4);
   EXPECT_EQ(lock_debug_state()->entity_count, world.entities.size());
-
-  for (std::size_t i = 0; i < world.entities.size(); ++i) {
-    const Entity& e = world.entities[i];
-    if (e.health) {
-      EXPECT_GE(e.health->hp, 0) << i;
-      if (i != 0) {
-        EXPECT_LE(e.health->hp, e.health->max_hp) << i;
-      }
-    }
-    const std::optional<Behaviour>& b = world.behaviours[i];
-    if (b) {
-      EXPECT_EQ(b->state().index(), behaviour_index(e.ai_kind)) << i;
-    } else {
-      EXPECT_TRUE(e.ai_kind == kNoBehaviour || e.removed) << i;
-    }
-    if (e.effects) {
-      const auto count = [&e](EffectKind kind) {
-        return std::count_if(e.effects->begin(), e.effects->end(),
-                             [kind](const StatusEffect& s) { return s.kind == kind; });
-      };
-      EXPECT_LE(count(EffectKind::Poisoned), 1) << i;
-      EXPECT_LE(count(EffectKind::Stunned) + count(EffectKind::StunCooldown), 1) << i;
-    }
-    if (!b) continue;
-    if (const auto* fire = std::get_if<FireBehaviour>(&b->state())) {
-      EXPECT_TRUE(fire->age >= 0 && fire->age <= 7) << i;
-      EXPECT_EQ(e.removed, fire->age >= 7) << i;
-      EXPECT_LE(b->sprite_frame(i, world.entities).frame, 4U);
-    }
-    if (const auto* dragon = std::get_if<DragonBehaviour>(&b->state())) {
-      EXPECT_FALSE(dragon->charge && dragon->breath) << i;
-    }
-    if (const auto* skeleton = std::get_if<SkeletonBehaviour>(&b->state())) {
-      EXPECT_LT(skeleton->patrol_step, 8U) << i;
-    }
-  }
+  for (std::size_t i = 0; i < world.entities.size(); ++i)
+    check_entity(world, i);
   for (std::size_t k = 0; k < world.seen_rooms.size(); ++k) {
     EXPECT_NE(std::find(world.rooms.begin(), world.rooms.end(), world.seen_rooms[k]),
               world.rooms.end());
