@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "core/occupancy.hpp"
 
@@ -29,6 +30,9 @@ constexpr std::int32_t kItemRerolls = 3;
 constexpr std::int32_t kSmallPoolDepth = 2;  // up to here only the first four items
 constexpr std::uint32_t kSmallPool = 4;
 constexpr std::int32_t kLastHoleDepth = 3;
+constexpr std::int32_t kZombiesOnlyDepth = 2;        // up to here every monster is a zombie
+constexpr std::uint32_t kFewSkeletonsPercent = 30;   // at the last hole depth
+constexpr std::uint32_t kManySkeletonsPercent = 60;  // on the dragon's levels
 
 // The item rooms draw from this table; its order is part of the levels.
 constexpr std::array<ItemKind, 7> kItemTable{
@@ -59,8 +63,8 @@ struct Builder {
   }
 };
 
-// A side is closed when a room already built covers its probe cell, one
-// lattice step beyond the side.
+// A side is closed when a room already built covers its probe cell, which
+// lies inside the lattice neighbour on that side.
 Sides open_sides(const std::vector<Rect>& rooms, std::int32_t rx, std::int32_t ry) {
   const auto covered = [&rooms](std::int32_t cx, std::int32_t cy) {
     return std::any_of(rooms.begin(), rooms.end(),
@@ -150,7 +154,8 @@ bool held(const std::array<std::optional<ItemKind>, 2>& slots, ItemKind kind) {
 }
 
 void place_item(Builder& b, std::int32_t cx, std::int32_t cy) {
-  const std::uint32_t pool = b.depth <= kSmallPoolDepth ? kSmallPool : kItemTable.size();
+  const std::uint32_t pool =
+      b.depth <= kSmallPoolDepth ? kSmallPool : static_cast<std::uint32_t>(kItemTable.size());
   std::uint32_t i = b.rng.roll_below(pool);
   // Held items are passed over, the next row taken, at most three times.
   // A held tick stopwatch is not the table's tock stopwatch.
@@ -162,9 +167,9 @@ void place_item(Builder& b, std::int32_t cx, std::int32_t cy) {
 
 // Skeletons appear from depth 3 on, and more often from depth 4.
 bool is_skeleton(std::int32_t depth, std::uint32_t roll) {
-  if (depth <= kSmallPoolDepth) return false;
-  if (depth == kLastHoleDepth) return roll < 30;
-  return roll < 60;
+  if (depth <= kZombiesOnlyDepth) return false;
+  if (depth == kLastHoleDepth) return roll < kFewSkeletonsPercent;
+  return roll < kManySkeletonsPercent;
 }
 
 void place_monsters(Builder& b, std::int64_t count, std::int32_t rx, std::int32_t ry) {
