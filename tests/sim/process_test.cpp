@@ -2,6 +2,7 @@
 // output for the same seed and keys.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -26,9 +27,10 @@ std::string slurp(const std::string& path) {
 
 // `args` is a shell-quoted argument string.
 Outcome run(const std::string& args) {
-  const std::string dir = ::testing::TempDir();
-  const std::string out = dir + "/sim_out.txt";
-  const std::string err = dir + "/sim_err.txt";
+  // ctest runs tests in parallel: every process gets files of its own.
+  const std::string stem = ::testing::TempDir() + "/cindervault_sim_" + std::to_string(getpid());
+  const std::string out = stem + ".out";
+  const std::string err = stem + ".err";
   const std::string command =
       std::string("'") + CINDERVAULT_SIM_PATH + "' " + args + " >'" + out + "' 2>'" + err + "'";
   const int raw = std::system(command.c_str());
@@ -36,6 +38,8 @@ Outcome run(const std::string& args) {
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   o.out = slurp(out);
   o.err = slurp(err);
+  std::remove(out.c_str());
+  std::remove(err.c_str());
   return o;
 }
 
