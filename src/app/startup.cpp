@@ -16,7 +16,7 @@
 namespace cinder::app {
 namespace {
 
-constexpr std::string_view kModule = "cinder::app";
+constexpr std::string_view kModule = "cindervault::app";
 
 constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
 

@@ -2,12 +2,17 @@
 // key presses (moves, debug spawns, a forced end and a restart), a quit
 // event and the shutdown, all through the real shell. Run it under valgrind
 // or LeakSanitizer with SDL_VIDEODRIVER=offscreen (leak_check.sh does).
+//
+//   app_leak_run [frames]       the short game (300 frames by default)
+//   app_leak_run broken-sheet   a start-up whose sprite sheet does not decode
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "app/console_logger.hpp"
 #include "app/shell.hpp"
@@ -35,12 +40,24 @@ SDL_Keycode key_at(int frame) {
   return kScript[frame / kEvery];
 }
 
+// Start-up must stop at the sheet, status 1, with everything released.
+int broken_sheet() {
+  const std::vector<std::byte> png(16, std::byte{0x89});
+  cinder::app::StartupResult started =
+      cinder::app::start_up({{png.data(), png.size()}, cinder::assets::font_ttf()});
+  const auto* failure = std::get_if<cinder::app::StartupFailure>(&started);
+  if (failure == nullptr || failure->exit_status != 1) return 1;
+  std::fputs(failure->message.c_str(), stderr);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   static cinder::app::ConsoleLogger logger;
   cinder::app::install_logger(logger);
+  if (argc > 1 && std::strcmp(argv[1], "broken-sheet") == 0) return broken_sheet();
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
 
   cinder::app::StartupResult started =
       cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf()});

@@ -56,7 +56,7 @@ TEST_F(StartupDeathTest, RejectedFontIsFatal) {
   const std::vector<std::byte> junk(64, std::byte{0x5a});
   EXPECT_EXIT(start_headless({assets::sprite_sheet_png(), bytes_of(junk)}),
               ::testing::ExitedWithCode(kFatalExitStatus),
-              "\\[ERROR\\] \\[cinder::app\\] Could not load the built-in font: ");
+              "\\[ERROR\\] \\[cindervault::app\\] Could not load the built-in font: ");
 }
 
 TEST_F(StartupDeathTest, NoDisplayIsReportedAndExitsZero) {
