@@ -7,6 +7,7 @@
 #include <SDL_keycode.h>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>

@@ -82,8 +82,8 @@ std::string join(const std::vector<std::string>& names) {
   return joined;
 }
 
-// Steps 4 to 11: the window, the GL context, the renderer, the font and the
-// sheets. Returns a failure, or nothing once all of them exist.
+// The window, its GL context, the renderer, the font and the two sheets, in
+// that order. Returns a failure, or nothing once all of them exist.
 std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
