@@ -45,10 +45,11 @@ void move_player(World& world, std::int32_t dx, std::int32_t dy) {
     entities[kPlayer].y = ty;
     return;
   }
-  // Bumping opens the first door on the cell (even one already open) and
-  // hits whatever lives there.
+  // Bumping opens the first closed door on the cell and hits whatever lives
+  // there. A doorway used twice by the generator holds two doors; passing
+  // over the one already open lets the second open on the next bump.
   const auto door = std::find_if(entities.begin(), entities.end(), [tx, ty](const Entity& e) {
-    return e.door && e.x == tx && e.y == ty;
+    return e.door && !e.removed && e.x == tx && e.y == ty;
   });
   if (door != entities.end()) door->removed = true;
   attack(entities, kPlayer, dx, dy);

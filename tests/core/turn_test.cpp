@@ -68,17 +68,21 @@ TEST(TakeTurn, BumpingADoorOpensItAndTheNextMoveGoesThrough) {
   EXPECT_EQ(world.entities[0].x, 10);
 }
 
-TEST(TakeTurn, AnOpenDoorFirstOnTheCellShieldsASecondDoor) {
-  // The first door on a cell is the one that opens, even when it is open
-  // already; a second door on the same cell then never opens.
+TEST(TakeTurn, TwoDoorsOnOneCellOpenOneBumpEach) {
+  // A doorway the generator used twice holds two doors; each bump opens the
+  // first one still closed, so the way is never shut for good.
   World world = world_with_player(9, 3);
   const std::size_t first = add(world, templates::door(), 10, 3);
   const std::size_t second = add(world, templates::door(), 10, 3);
   take_turn(world, Action::MoveRight, false);
-  take_turn(world, Action::MoveRight, false);
   EXPECT_TRUE(world.entities[first].removed);
   EXPECT_FALSE(world.entities[second].removed);
   EXPECT_EQ(world.entities[0].x, 9);
+  take_turn(world, Action::MoveRight, false);
+  EXPECT_TRUE(world.entities[second].removed);
+  EXPECT_EQ(world.entities[0].x, 9);
+  take_turn(world, Action::MoveRight, false);
+  EXPECT_EQ(world.entities[0].x, 10);
 }
 
 TEST(TakeTurn, BumpingAMonsterAttacksItAndCorpsesCanBeWalkedOver) {
