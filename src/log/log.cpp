@@ -10,11 +10,17 @@ std::atomic<LevelFilter> g_max_level{LevelFilter::Off};
 
 }  // namespace
 
-void set_logger(Logger* logger) { g_logger.store(logger, std::memory_order_release); }
+void set_logger(Logger* logger) {
+  g_logger.store(logger, std::memory_order_release);
+}
 
-void set_max_level(LevelFilter filter) { g_max_level.store(filter, std::memory_order_relaxed); }
+void set_max_level(LevelFilter filter) {
+  g_max_level.store(filter, std::memory_order_relaxed);
+}
 
-LevelFilter max_level() { return g_max_level.load(std::memory_order_relaxed); }
+LevelFilter max_level() {
+  return g_max_level.load(std::memory_order_relaxed);
+}
 
 bool enabled(Level level) {
   return static_cast<std::uint8_t>(level) <= static_cast<std::uint8_t>(max_level());

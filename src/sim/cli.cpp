@@ -51,13 +51,18 @@ std::optional<T> parse_decimal(std::string_view text) {
 
 // Every item a slot can hold, in the order the item table lists them.
 constexpr std::array kItemKinds = {
-    ItemKind::Sword,  ItemKind::Scythe,        ItemKind::Hammer,        ItemKind::Dagger, ItemKind::Shield,
-    ItemKind::Garlic, ItemKind::StopwatchTick, ItemKind::StopwatchTock, ItemKind::Apple,
+    ItemKind::Sword,         ItemKind::Scythe,        ItemKind::Hammer,
+    ItemKind::Dagger,        ItemKind::Shield,        ItemKind::Garlic,
+    ItemKind::StopwatchTick, ItemKind::StopwatchTock, ItemKind::Apple,
 };
 
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
 
-UsageError fail(std::string message) { return UsageError{std::move(message)}; }
+UsageError fail(std::string message) {
+  return UsageError{std::move(message)};
+}
 
 // The option value after `args[i]`, or nothing when the option ends the line.
 std::optional<std::string_view> value_after(std::span<const std::string_view> args,
@@ -75,9 +80,8 @@ std::optional<UsageError> parse_slots(std::string_view text,
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view name =
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos
-                                                           : comma - start);
+    const std::string_view name = text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     if (slot >= slots.size()) {
       return fail("--slots takes at most two items, got " + quoted(text));
     }
@@ -144,7 +148,9 @@ Request parse_generate(const Options& options) {
 
 }  // namespace
 
-std::string_view usage_text() { return kUsage; }
+std::string_view usage_text() {
+  return kUsage;
+}
 
 std::optional<std::uint64_t> parse_seed(std::string_view text) {
   return parse_decimal<std::uint64_t>(text);

@@ -23,7 +23,8 @@ int complain(std::string_view message, int status) {
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string_view> args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(argv[i]);
 
   const cinder::sim::Request request = cinder::sim::parse_command_line(args);
   if (const auto* error = std::get_if<cinder::sim::UsageError>(&request)) {

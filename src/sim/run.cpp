@@ -25,7 +25,9 @@ Entity monster_template(DebugSpawn which) {
   return templates::skeleton();
 }
 
-void print(const Json& state, std::ostream& out) { out << state.dump() << '\n'; }
+void print(const Json& state, std::ostream& out) {
+  out << state.dump() << '\n';
+}
 
 // One key is one frame: an action key plays one game turn; a spawn key only
 // spawns, and only in debug mode.

@@ -5,11 +5,14 @@
 namespace cinder::sim {
 namespace {
 
-Json rect_json(const Rect& r) { return Json::array({r.x, r.y, r.w, r.h}); }
+Json rect_json(const Rect& r) {
+  return Json::array({r.x, r.y, r.w, r.h});
+}
 
 Json rects_json(const std::vector<Rect>& rects) {
   Json list = Json::array();
-  for (const Rect& r : rects) list.push_back(rect_json(r));
+  for (const Rect& r : rects)
+    list.push_back(rect_json(r));
   return list;
 }
 
@@ -49,8 +52,9 @@ Json item_json(const std::optional<ItemKind>& item) {
 
 Json inventory_json(const std::optional<Inventory>& inventory) {
   if (!inventory) return nullptr;
-  return Json{{"slots", Json::array({item_json(inventory->slots[0]), item_json(inventory->slots[1])})},
-              {"next_slot", inventory->next_slot}};
+  return Json{
+      {"slots", Json::array({item_json(inventory->slots[0]), item_json(inventory->slots[1])})},
+      {"next_slot", inventory->next_slot}};
 }
 
 struct BehaviourJson {
@@ -67,9 +71,7 @@ struct BehaviourJson {
     if (b.breath) breath = Json::array({b.breath->elapsed, b.breath->facing});
     return Json{{"kind", "dragon"}, {"charge", charge}, {"breath", breath}};
   }
-  Json operator()(const FireBehaviour& b) const {
-    return Json{{"kind", "fire"}, {"age", b.age}};
-  }
+  Json operator()(const FireBehaviour& b) const { return Json{{"kind", "fire"}, {"age", b.age}}; }
 };
 
 Json entities_json(const std::vector<Entity>& entities,

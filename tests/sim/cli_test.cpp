@@ -8,11 +8,13 @@
 namespace cinder::sim {
 namespace {
 
-Request parse(std::vector<std::string_view> args) { return parse_command_line(args); }
+Request parse(std::vector<std::string_view> args) {
+  return parse_command_line(args);
+}
 
 TEST(CommandLine, PlayWithEveryOption) {
-  const Request r = parse({"play", "--each", "--keys", "wasd ,.>123hjkl", "--debug", "--seed",
-                           "18446744073709551615"});
+  const Request r = parse(
+      {"play", "--each", "--keys", "wasd ,.>123hjkl", "--debug", "--seed", "18446744073709551615"});
   const auto* play = std::get_if<PlayRequest>(&r);
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->seed, 18446744073709551615ULL);
@@ -60,7 +62,8 @@ TEST(CommandLine, Help) {
   EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"--help"})));
   EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"play", "--help"})));
   // A key string is a value, not an option.
-  EXPECT_TRUE(std::holds_alternative<UsageError>(parse({"play", "--seed", "1", "--keys", "--help"})));
+  EXPECT_TRUE(
+      std::holds_alternative<UsageError>(parse({"play", "--seed", "1", "--keys", "--help"})));
 }
 
 TEST(CommandLine, BadInputSaysWhatIsWrong) {
@@ -91,7 +94,8 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
       {{"generate", "--seed", "1", "--depth", "-2147483649"}, "got '-2147483649'"},
       {{"generate", "--seed", "1", "--depth", "-"}, "got '-'"},
       {{"generate", "--seed", "1", "--depth", "1", "--slots", "Bow"}, "unknown item name 'Bow'"},
-      {{"generate", "--seed", "1", "--depth", "1", "--slots", "sword"}, "unknown item name 'sword'"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "sword"},
+       "unknown item name 'sword'"},
       {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,"}, "unknown item name ''"},
       {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,Sword,Sword"}, "at most two"},
       {{"generate", "--seed", "1", "--depth", "1", "--debug"}, "option of play"},
@@ -99,7 +103,8 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
   };
   for (const Case& c : cases) {
     std::string joined;
-    for (auto a : c.args) joined += std::string(a) + " ";
+    for (auto a : c.args)
+      joined += std::string(a) + " ";
     SCOPED_TRACE(joined);
     const Request r = parse_command_line(c.args);
     const auto* error = std::get_if<UsageError>(&r);

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> keys_of(const Json& object) {
   std::vector<std::string> keys;
-  for (const auto& [key, value] : object.items()) keys.push_back(key);
+  for (const auto& [key, value] : object.items())
+    keys.push_back(key);
   return keys;
 }
 
@@ -29,11 +30,10 @@ TEST(StateJson, WorldHasTheDocumentedMembers) {
   ASSERT_EQ(json["entities"].size(), world.entities.size());
 
   const Json& player = json["entities"][0];
-  EXPECT_EQ(keys_of(player),
-            (std::vector<std::string>{"x", "y", "sprite", "health", "damage", "effects",
-                                      "inventory", "ai_kind", "item", "solid", "removed", "door",
-                                      "hole", "boss", "hidden_outside_room", "behaviour",
-                                      "frame"}));
+  EXPECT_EQ(keys_of(player), (std::vector<std::string>{
+                                 "x", "y", "sprite", "health", "damage", "effects", "inventory",
+                                 "ai_kind", "item", "solid", "removed", "door", "hole", "boss",
+                                 "hidden_outside_room", "behaviour", "frame"}));
   EXPECT_EQ(player["x"], 2);
   EXPECT_EQ(player["y"], 3);
   EXPECT_EQ(player["sprite"], Json::array({0, 0, 32, 32}));
@@ -49,9 +49,8 @@ TEST(StateJson, WorldHasTheDocumentedMembers) {
 
 TEST(StateJson, AbsentListsAreNullAndStunsCarryNoNumbers) {
   std::vector<Entity> entities{templates::player(), templates::door()};
-  entities[0].effects = std::vector<StatusEffect>{{EffectKind::Stunned, 5, 9},
-                                                  {EffectKind::StunCooldown, -1, 3},
-                                                  {EffectKind::Poisoned, 1, 6}};
+  entities[0].effects = std::vector<StatusEffect>{
+      {EffectKind::Stunned, 5, 9}, {EffectKind::StunCooldown, -1, 3}, {EffectKind::Poisoned, 1, 6}};
   entities[0].inventory->slots = {ItemKind::StopwatchTick, ItemKind::Sword};
   entities[0].inventory->next_slot = 0;
   const Json player = entity_json(entities, 0, std::nullopt);
@@ -109,7 +108,8 @@ TEST(StateJson, GeneratedLevel) {
   RandomSource rng = RandomSource::seeded(99);
   const GeneratedLevel level = generate(rng, 4, {ItemKind::Sword, std::nullopt});
   const Json json = level_json(4, rng, level);
-  EXPECT_EQ(keys_of(json), (std::vector<std::string>{"depth", "rng", "rooms", "start", "entities"}));
+  EXPECT_EQ(keys_of(json),
+            (std::vector<std::string>{"depth", "rng", "rooms", "start", "entities"}));
   EXPECT_EQ(json["depth"], 4);
   EXPECT_EQ(json["start"], Json::array({0, 0}));
   EXPECT_EQ(json["rng"]["state"], std::to_string(rng.state));
