@@ -4,6 +4,7 @@
 
 #include "app/keyboard.hpp"
 #include "core/animation.hpp"
+#include "core/debug_spawn.hpp"
 #include "core/entity.hpp"
 #include "core/turn.hpp"
 
@@ -18,14 +19,14 @@ bool first_boss_is_dead(const World& world) {
 }
 
 // The monster a debug spawn key stands for, if it is one.
-std::optional<Entity> debug_spawn_template(SDL_Keycode key) {
+std::optional<DebugMonster> debug_monster_for_key(SDL_Keycode key) {
   switch (key) {
     case SDLK_1:
-      return templates::skeleton();
+      return DebugMonster::Skeleton;
     case SDLK_2:
-      return templates::zombie();
+      return DebugMonster::Zombie;
     case SDLK_3:
-      return templates::dragon();
+      return DebugMonster::Dragon;
     default:
       return std::nullopt;
   }
@@ -59,9 +60,9 @@ void Game::handle_debug_key(SDL_Keycode key) {
   if (key == SDLK_F3) switches_.debug_mode = !switches_.debug_mode;
   if (!switches_.debug_mode) return;
 
-  if (std::optional<Entity> monster = debug_spawn_template(key)) {
-    // No check that the cell is free: repeated presses stack monsters there.
-    spawn(world_, place(*monster, kDebugSpawnX, kDebugSpawnY));
+  if (const std::optional<DebugMonster> monster = debug_monster_for_key(key)) {
+    // Repeated presses stack monsters on the one cell.
+    spawn_debug_monster(world_, *monster);
   } else if (key == SDLK_F4) {
     switches_.force_victory = !switches_.force_victory;
   } else if (key == SDLK_F5) {

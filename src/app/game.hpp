@@ -43,10 +43,6 @@ struct FrameFlags {
 // does not count.
 [[nodiscard]] FrameFlags derive_flags(const World& world, const DebugSwitches& switches);
 
-// The cell where the debug keys put monsters; it lies in every level's first room.
-inline constexpr std::int32_t kDebugSpawnX = 5;
-inline constexpr std::int32_t kDebugSpawnY = 5;
-
 class Game {
  public:
   using WorldFactory = std::function<World()>;

@@ -24,11 +24,11 @@ std::optional<Key> key_from_char(char c) {
     case '>':
       return Action::Descend;
     case '1':
-      return DebugSpawn::Skeleton;
+      return DebugMonster::Skeleton;
     case '2':
-      return DebugSpawn::Zombie;
+      return DebugMonster::Zombie;
     case '3':
-      return DebugSpawn::Dragon;
+      return DebugMonster::Dragon;
     default:
       return std::nullopt;
   }

@@ -6,13 +6,12 @@
 #include <variant>
 
 #include "core/action.hpp"
+#include "core/debug_spawn.hpp"
 
 namespace cinder::sim {
 
-// The debug spawn keys 1, 2 and 3: a skeleton, a zombie or the dragon at (5, 5).
-enum class DebugSpawn : std::uint8_t { Skeleton, Zombie, Dragon };
-
-using Key = std::variant<Action, DebugSpawn>;
+// A key plays a game turn, or, as the debug keys 1, 2 and 3, spawns a monster.
+using Key = std::variant<Action, DebugMonster>;
 
 // The key a character stands for, or nothing for a character that is no key.
 [[nodiscard]] std::optional<Key> key_from_char(char c);

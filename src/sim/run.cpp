@@ -1,29 +1,12 @@
 #include "sim/run.hpp"
 
-#include "core/entity.hpp"
+#include "core/debug_spawn.hpp"
 #include "core/turn.hpp"
 #include "sim/keys.hpp"
 #include "sim/state_json.hpp"
 
 namespace cinder::sim {
 namespace {
-
-// The debug spawn keys stack a fresh monster on the cell (5, 5), inside the
-// first room of every level, without looking at what already stands there.
-constexpr std::int32_t kDebugSpawnX = 5;
-constexpr std::int32_t kDebugSpawnY = 5;
-
-Entity monster_template(DebugSpawn which) {
-  switch (which) {
-    case DebugSpawn::Skeleton:
-      return templates::skeleton();
-    case DebugSpawn::Zombie:
-      return templates::zombie();
-    case DebugSpawn::Dragon:
-      return templates::dragon();
-  }
-  return templates::skeleton();
-}
 
 void print(const Json& state, std::ostream& out) {
   out << state.dump() << '\n';
@@ -35,7 +18,7 @@ void press(World& world, const Key& key, bool debug) {
   if (const auto* action = std::get_if<Action>(&key)) {
     take_turn(world, *action, debug);
   } else if (debug) {
-    spawn(world, place(monster_template(std::get<DebugSpawn>(key)), kDebugSpawnX, kDebugSpawnY));
+    spawn_debug_monster(world, std::get<DebugMonster>(key));
   }
 }
 

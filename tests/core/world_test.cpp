@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/debug_spawn.hpp"
 #include "core/debug_state.hpp"
 #include "core/generator.hpp"
 #include "test_world.hpp"
@@ -154,6 +155,29 @@ TEST(Rect, ContainsIsHalfOpen) {
   EXPECT_FALSE(r.contains(10, 6));
   EXPECT_FALSE(r.contains(9, 7));
   EXPECT_FALSE(r.contains(-2, 3));
+}
+
+}  // namespace
+}  // namespace cinder
+
+namespace cinder {
+namespace {
+
+TEST(DebugSpawn, MonstersStackOnTheDebugCell) {
+  World world = new_world(1234);
+  const std::size_t before = world.entities.size();
+  const std::size_t skeleton = spawn_debug_monster(world, DebugMonster::Skeleton);
+  const std::size_t zombie = spawn_debug_monster(world, DebugMonster::Zombie);
+  const std::size_t dragon = spawn_debug_monster(world, DebugMonster::Dragon);
+  EXPECT_EQ(world.entities.size(), before + 3);
+  EXPECT_EQ(world.behaviours.size(), world.entities.size());
+  const std::vector<std::pair<std::size_t, Entity>> expected{{skeleton, templates::skeleton()},
+                                                             {zombie, templates::zombie()},
+                                                             {dragon, templates::dragon()}};
+  for (const auto& [slot, tmpl] : expected) {
+    EXPECT_EQ(world.entities[slot], place(tmpl, kDebugSpawnX, kDebugSpawnY)) << slot;
+    EXPECT_TRUE(world.behaviours[slot].has_value()) << slot;
+  }
 }
 
 }  // namespace
