@@ -25,6 +25,13 @@ enum class ItemKind : std::uint8_t {
   Apple,
 };
 
+// Every kind, in declaration order.
+inline constexpr std::array kAllItemKinds{
+    ItemKind::Sword,         ItemKind::Scythe,        ItemKind::Hammer,
+    ItemKind::Dagger,        ItemKind::Shield,        ItemKind::Garlic,
+    ItemKind::StopwatchTick, ItemKind::StopwatchTock, ItemKind::Apple,
+};
+
 std::string_view item_name(ItemKind kind);
 std::string_view item_description(ItemKind kind);
 std::int32_t item_sprite_row(ItemKind kind);

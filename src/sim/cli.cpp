@@ -49,13 +49,6 @@ std::optional<T> parse_decimal(std::string_view text) {
   return value;
 }
 
-// Every item a slot can hold, in the order the item table lists them.
-constexpr std::array kItemKinds = {
-    ItemKind::Sword,         ItemKind::Scythe,        ItemKind::Hammer,
-    ItemKind::Dagger,        ItemKind::Shield,        ItemKind::Garlic,
-    ItemKind::StopwatchTick, ItemKind::StopwatchTock, ItemKind::Apple,
-};
-
 std::string quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
@@ -161,7 +154,7 @@ std::optional<std::int32_t> parse_depth(std::string_view text) {
 }
 
 std::optional<ItemKind> parse_item_name(std::string_view text) {
-  for (const ItemKind kind : kItemKinds) {
+  for (const ItemKind kind : kAllItemKinds) {
     if (item_name(kind) == text) return kind;
   }
   return std::nullopt;
