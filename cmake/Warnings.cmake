@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # cindervault_warnings(target): the house warning set for our own code.
 add_library(cindervault_warnings INTERFACE)
 target_compile_options(cindervault_warnings INTERFACE

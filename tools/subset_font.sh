@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # Remakes assets/font.ttf: DejaVu Sans (Debian's fonts-dejavu-core) cut down to
 # printable ASCII and Latin-1, with its TrueType hinting kept so that text stays
 # crisp at 12 pixels. The layout tables are dropped: the renderer places glyphs

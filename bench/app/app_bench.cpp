@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Start-up time and frame rate of the real shell on the offscreen driver.
 //
 //   build/app/bench/app/app_bench

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Level generation and game turns, at the sizes the game meets and at a
 // debug-spawned crowd.
 

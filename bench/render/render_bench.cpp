@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Run: build/<folder>/bench/render/render_bench --benchmark_repetitions=5
 //        --benchmark_report_aggregates_only=true
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // CPU time to build one frame of a depth-4 level: draw_world, draw_hud and
 // the renderer's finish_frame (glyph placement and geometry upload), with
 // every room seen and the dragon's 19 fires on screen.

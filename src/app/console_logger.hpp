@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The game's log sink: one line per record on standard error.
 //
 //   [ERROR] [emberkeep::error] SDL video subsystem initialization failed: ...

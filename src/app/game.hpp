@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The per-frame logic of the game, apart from SDL's events and the GPU:
 // the world, the queue of commands waiting to be played, the debug switches
 // and the animation clock. The frame loop feeds it key codes and clock

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Cindervault: a small turn-based dungeon crawler. No arguments, no files:
 // the sprite sheet and the font are built in.
 #include "app/shell.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Owners for SDL's objects, so that the game's shutdown order is the reverse
 // of the order in which start-up created them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The running game: start-up, one frame of the loop, and the whole run.
 //
 // Start-up creates, in this order: SDL, its video subsystem, the window, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Monster behaviours: one value type per ai_kind, each owning its small

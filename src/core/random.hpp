@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The run's one pseudo-random source: PCG32 (64-bit LCG state, XSH-RR output).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One game turn: the player's command, then every other entity in index

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #include "core/behaviour.hpp"
 #include "core/combat.hpp"
 #include "core/movement.hpp"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The logging facade: one process-wide receiver of log records and a maximum
 // level. Libraries emit records through log(); the program decides where they
 // go by installing a Logger (the game installs its console sink at start-up).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // One batch: the quads of one texture (a sprite sheet or a glyph-atlas page)
 // for one frame, in one vertex buffer, drawn with one draw call. Not part of
 // the public API.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The drawing interface: what the game's view may ask of a frame.
 //
 // The world view and the HUD draw only through DrawTarget. The GPU frame of

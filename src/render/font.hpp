@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // A TrueType face: glyph rasterising, text layout and measuring. No OpenGL,
 // so the recording frame of the view's tests measures text exactly as the
 // GPU frame does.

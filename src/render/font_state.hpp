@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The inside of a FontFace, shared by the face (font.cpp: loading, glyph
 // rasterising) and its layout (text_layout.cpp). Not part of the public API.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The table of OpenGL entry points, filled by load_gl().
 //
 // The renderer calls OpenGL only through these pointers. The game may use the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Loading the OpenGL entry points the renderer uses.
 //
 // The renderer never calls OpenGL through link-time symbols: the game hands in

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Owners of OpenGL object names: each deletes its object when it goes, so the
 // renderer's GPU objects are released in reverse order of declaration. Not
 // part of the public API.

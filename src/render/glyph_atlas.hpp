@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The glyph atlas of one font: pages of texture holding every glyph the font
 // has drawn, each placed once and uploaded once. Not part of the public API.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Decoding PNG images into 8-bit RGBA, for sprite sheets.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // A DrawTarget that keeps every call instead of drawing, for tests that run
 // without a GPU. Text is measured with a real FontFace, so the boxes are the
 // ones the GPU frame would return.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The renderer: sprite sheets and fonts on the GPU, and the frame that
 // batches a frame's quads and text and draws them.
 //

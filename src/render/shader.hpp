@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The one shader program of the renderer: textured or solid quads, tinted,
 // premultiplied, with the alpha discard. Not part of the public API.
 #pragma once

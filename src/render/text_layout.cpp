@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Text layout: UTF-8 decoding, line breaking, alignment and the box.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The simulator's command line: parsing it into a request, or into one clear
 // complaint about what is wrong with it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // cindervault-sim: the game's rules without a window, driven from the command
 // line and printed as JSON. See `cindervault-sim --help`.
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Carrying out a parsed request: the simulator's two commands.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The world and a generated level as the simulator's JSON.
 #pragma once
 

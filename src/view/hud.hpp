@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Everything on screen that is not the map: the side panel with the
 // player's stats, held items, the items underfoot and the hole prompt; the
 // game-over and victory panels; the debug box. All text is white; all

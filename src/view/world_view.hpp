@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The map of the current level: every visible entity as a 48-pixel sprite,
 // slid, faded and tilted by its animation values, tinted by where it lies
 // relative to the player, with hearts over each creature's head.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # A short game played through real key presses in a virtual X server, checked
 # by what a player would see at 800x600: the side panel, the at-sign at the
 # centre of the map, a monster's hearts, the game-over panel, and a clean

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // What one frame hands the view: the flags of the top of the frame, the
 // debug switch, and each sheet to its own use.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The per-frame logic driven with key codes, as the frame loop drives it.
 #include "app/game.hpp"
 

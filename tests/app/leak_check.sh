@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # The leak check: a short game through the real shell (leak_run: start-up,
 # 300 frames with key presses, quit, shutdown), and a start-up that stops at
 # a sprite sheet that does not decode, on SDL's offscreen driver under

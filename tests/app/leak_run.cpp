@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // A whole short game for the leak check: start-up, a few hundred frames with
 // key presses (moves, debug spawns, a forced end and a restart), a quit
 // event and the shutdown, all through the real shell. Run it under valgrind

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // One frame of the real shell on SDL's offscreen driver, fed with SDL
 // events: what the event drain does with quits, key presses and repeats,
 // and what the frame hands the renderer.

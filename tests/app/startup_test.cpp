@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The real start-up path, each case in a child process: what reaches
 // standard error and the exit status when start-up cannot finish.
 #include <gtest/gtest.h>

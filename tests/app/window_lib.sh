@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # Helpers for the window tests: start the game in the X server that
 # xvfb-run made, find its window, send real key presses, read pixels of
 # screenshots. Sourced by window_test.sh and e2e_test.sh.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 # The game in a real X window: its title and size, the clear colour where
 # nothing is drawn, a resize that moves the layout, and a clean exit when
 # the process is asked to stop. Run under xvfb-run; $1 is the game.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The built-in font: FreeType loads it from memory, it covers every character
 // the game shows, and it stays crisp at the smallest text size.
 

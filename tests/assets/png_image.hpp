@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Test helpers: reading files and decoding PNG files with libspng, keeping the

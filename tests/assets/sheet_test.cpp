@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The built-in sprite sheet: its format, its layout of cells, the heart pieces
 // and that the committed PNG is what its text source makes.
 

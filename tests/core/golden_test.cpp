@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Golden digests of generated levels for fixed seeds, depths and held
 // items. They were checked against the generation rules by an independent
 // model before being committed; any change to the generator's draws or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Long random plays over many seeds, checking after every step the
 // invariants the rest of the game relies on.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Small hand-built worlds for the rules tests.

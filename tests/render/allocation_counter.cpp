@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Counts calls of the global operator new while armed, so that a test can
 // assert that a warm frame allocates nothing.
 #include <atomic>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Text layout and measuring: no GPU involved.
 #include "render/font.hpp"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // A fixture with a fresh Renderer on the offscreen context, and helpers to
 // draw one frame and compare pixels.
 #pragma once

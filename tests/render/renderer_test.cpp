@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Sprite quads drawn on the offscreen context and read back.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Helpers shared by the renderer's tests: the test font, an offscreen GL
 // context, pixel read-back and small images.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Text drawn on the offscreen context, the glyph cache, frame allocations and
 // the release of every GPU object.
 #include <gtest/gtest.h>

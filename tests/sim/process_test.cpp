@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Runs the real executable: exit statuses, the error line, and byte-identical
 // output for the same seed and keys.
 #include <gtest/gtest.h>

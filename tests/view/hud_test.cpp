@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The side panel, the end panels and the debug box: rectangles, texts,
 // styles and the line advance, measured with the game's own font.
 

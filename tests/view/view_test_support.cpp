@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 #include "view_test_support.hpp"
 
 #include <gtest/gtest.h>

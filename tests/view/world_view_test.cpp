@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // The map: camera, room fog, passes and depths, sprite frames and hearts,
 // as they reach the frame.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // cindervault_embed INPUT OUTPUT NAMESPACE NAME
 //
 // Writes OUTPUT, a C++ source file that defines

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 """Builds the sprite sheet PNG from its text source (standard library only).
 
     make_sheet.py [--source DIR] [--out FILE] [--preview DIR]

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 """Minimal PNG writing and reading for 8-bit RGBA images (standard library only).
 
 The writer emits exactly the signature, IHDR, one IDAT and IEND, with filter

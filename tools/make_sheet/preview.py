@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 """Pictures for looking at the art the way the game shows it.
 
 `sheet_preview` lays every cell out at the game's size (32-pixel cells enlarged

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 """Reads the sprite sheet's text source: a palette and character grids.
 
 assets/sprites/palette.txt maps one character to one colour per line:

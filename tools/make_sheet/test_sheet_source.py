@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
 """Checks of the sheet generator: what it paints and the mistakes it refuses."""
 
 import pathlib

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
 // Draws a scene with the renderer into an offscreen surface and writes it to
 // a PNG: solid panels, sprites from a generated texture (tinted, rotated,
 // mirrored, translucent, enlarged with nearest filtering), text at 12, 18
