@@ -17,9 +17,9 @@
 #include <memory>
 #include <variant>
 
-#include "app/console_logger.hpp"
-#include "app/shell.hpp"
-#include "assets/assets.hpp"
+#include "cindervault/app/console_logger.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace {
 
@@ -61,7 +61,7 @@ BENCHMARK(BM_StartupToFirstFrame)
 void BM_Frame(benchmark::State& state) {
   std::unique_ptr<Shell> shell = start_or_skip(state);
   if (!shell) return;
-  if (state.range(0) != 0) shell->game->handle_debug_key(SDLK_F3);
+  if (state.range(0) != 0) shell->game->dispatch(cinder::game::DebugToggle::DebugMode, false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(cinder::app::run_frame(*shell));
   }

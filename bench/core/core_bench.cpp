@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "core/generator.hpp"
-#include "core/turn.hpp"
-#include "core/world.hpp"
+#include "cindervault/core/generator.hpp"
+#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {

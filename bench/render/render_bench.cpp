@@ -15,10 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "render/font.hpp"
-#include "render/gl_functions.hpp"
-#include "render/gl_loader.hpp"
-#include "render/renderer.hpp"
+#include "cindervault/render/font.hpp"
+#include "cindervault/render/gl_functions.hpp"
+#include "cindervault/render/gl_loader.hpp"
+#include "cindervault/render/renderer.hpp"
 
 namespace {
 

@@ -18,16 +18,16 @@
 #include <variant>
 #include <vector>
 
-#include "assets/assets.hpp"
-#include "core/behaviour.hpp"
-#include "core/entity.hpp"
-#include "core/world.hpp"
-#include "render/gl_loader.hpp"
-#include "render/png.hpp"
-#include "render/recording_frame.hpp"
-#include "render/renderer.hpp"
-#include "view/hud.hpp"
-#include "view/world_view.hpp"
+#include "cindervault/assets/assets.hpp"
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/world.hpp"
+#include "cindervault/render/gl_loader.hpp"
+#include "cindervault/render/png.hpp"
+#include "cindervault/render/recording_frame.hpp"
+#include "cindervault/render/renderer.hpp"
+#include "cindervault/view/hud.hpp"
+#include "cindervault/view/world_view.hpp"
 
 namespace {
 

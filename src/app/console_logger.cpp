@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "app/console_logger.hpp"
+#include "cindervault/app/console_logger.hpp"
 
 #include <string_view>
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "app/error_report.hpp"
+#include "error_report.hpp"
 
 #include <SDL.h>
 
 #include <string>
 
-#include "log/log.hpp"
+#include "cindervault/log/log.hpp"
 
 namespace cinder::app {
 

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include <SDL.h>
 
-#include "app/shell.hpp"
-#include "render/gl_functions.hpp"
-#include "view/hud.hpp"
-#include "view/world_view.hpp"
+#include <optional>
+
+#include "cindervault/app/keyboard.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/render/gl_functions.hpp"
+#include "cindervault/view/hud.hpp"
+#include "cindervault/view/world_view.hpp"
 
 namespace cinder::app {
 namespace {
@@ -22,7 +25,7 @@ void fit_viewport(SDL_Window* window) {
 
 // Hands every waiting event to the game, in arrival order. Returns false on
 // quit, leaving the rest of the queue unread.
-bool drain_events(Shell& shell, const FrameFlags& flags) {
+bool drain_events(Shell& shell, const game::FrameFlags& flags) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
@@ -32,7 +35,9 @@ bool drain_events(Shell& shell, const FrameFlags& flags) {
         if (event.window.event == SDL_WINDOWEVENT_RESIZED) fit_viewport(shell.window.get());
         break;
       case SDL_KEYDOWN:  // auto-repeats included: holding a key keeps walking
-        shell.game->dispatch_key(event.key.keysym.sym, flags.can_restart);
+        if (const std::optional<game::Command> command = command_for_key(event.key.keysym.sym)) {
+          shell.game->dispatch(*command, flags.can_restart);
+        }
         break;
       default:
         break;
@@ -43,8 +48,8 @@ bool drain_events(Shell& shell, const FrameFlags& flags) {
 
 }  // namespace
 
-void draw_frame(render::DrawTarget& frame, const FrameResources& resources, const Game& game,
-                const FrameFlags& flags) {
+void draw_frame(render::DrawTarget& frame, const FrameResources& resources, const game::Game& game,
+                const game::FrameFlags& flags) {
   const bool debug = game.switches().debug_mode;
   view::draw_world(game.world(), frame, resources.sprite_sheet, debug);
   view::draw_hud(frame, resources.font, resources.panel_sheet, game.world(), flags.game_over,
@@ -54,7 +59,7 @@ void draw_frame(render::DrawTarget& frame, const FrameResources& resources, cons
 FrameOutcome run_frame(Shell& shell) {
   // Held for the whole frame, also when a key restarts the run or spawns a
   // monster below.
-  const FrameFlags flags = shell.game->flags();
+  const game::FrameFlags flags = shell.game->flags();
   if (!drain_events(shell, flags)) return FrameOutcome::Quit;
 
   shell.game->play_one_action();
@@ -66,7 +71,7 @@ FrameOutcome run_frame(Shell& shell) {
   SDL_GetWindowSize(shell.window.get(), &width, &height);
   SDL_GL_GetDrawableSize(shell.window.get(), &drawable_w, &drawable_h);
 
-  shell.game->animate(Clock::now());
+  shell.game->animate(game::Clock::now());
 
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);

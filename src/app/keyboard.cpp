@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "app/keyboard.hpp"
+#include "cindervault/app/keyboard.hpp"
 
 namespace cinder::app {
 
-std::optional<Action> action_for_key(SDL_Keycode key) {
+std::optional<game::Command> command_for_key(SDL_Keycode key) {
   switch (key) {
     case SDLK_UP:
     case SDLK_w:
@@ -29,6 +29,20 @@ std::optional<Action> action_for_key(SDL_Keycode key) {
       return Action::Wait;
     case SDLK_RETURN:
       return Action::Descend;
+    case SDLK_r:
+      return game::Restart{};
+    case SDLK_F3:
+      return game::DebugToggle::DebugMode;
+    case SDLK_F4:
+      return game::DebugToggle::ForceVictory;
+    case SDLK_F5:
+      return game::DebugToggle::ForceGameOver;
+    case SDLK_1:
+      return DebugMonster::Skeleton;
+    case SDLK_2:
+      return DebugMonster::Zombie;
+    case SDLK_3:
+      return DebugMonster::Dragon;
     default:
       return std::nullopt;
   }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Cindervault: a small turn-based dungeon crawler. No arguments, no files:
 // the sprite sheet and the font are built in.
-#include "app/shell.hpp"
-#include "assets/assets.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/assets/assets.hpp"
 
 int main() {
   return cinder::app::run_game({

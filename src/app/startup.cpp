@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/console_logger.hpp"
-#include "app/error_report.hpp"
-#include "app/shell.hpp"
-#include "log/log.hpp"
-#include "render/gl_loader.hpp"
-#include "render/png.hpp"
+#include "cindervault/app/console_logger.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/log/log.hpp"
+#include "cindervault/render/gl_loader.hpp"
+#include "cindervault/render/png.hpp"
+#include "error_report.hpp"
 
 namespace cinder::app {
 namespace {

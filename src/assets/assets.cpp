@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "assets/assets.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace cinder::assets {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/animation.hpp"
+#include "cindervault/core/animation.hpp"
 
 #include <algorithm>
 #include <cmath>

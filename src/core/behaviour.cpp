@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/behaviour.hpp"
+#include "cindervault/core/behaviour.hpp"
 
 namespace cinder {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/debug_spawn.hpp"
+#include "cindervault/core/debug_spawn.hpp"
 
-#include "core/entity.hpp"
+#include "cindervault/core/entity.hpp"
 
 namespace cinder {
 namespace {

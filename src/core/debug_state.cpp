@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/debug_state.hpp"
+#include "cindervault/core/debug_state.hpp"
 
 namespace cinder {
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 
-#include "core/combat.hpp"
+#include "cindervault/core/combat.hpp"
 
 namespace cinder {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/behaviour.hpp"
-#include "core/combat.hpp"
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/combat.hpp"
 
 namespace cinder {
 namespace {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/generator.hpp"
+#include "cindervault/core/generator.hpp"
 
 #include <algorithm>
 #include <cstddef>
 #include <limits>
 
-#include "core/occupancy.hpp"
+#include "occupancy.hpp"
 
 namespace cinder {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/items.hpp"
+#include "cindervault/core/items.hpp"
 
 namespace cinder {
 namespace {

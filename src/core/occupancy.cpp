@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/occupancy.hpp"
+#include "occupancy.hpp"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "core/generator.hpp"
+#include "cindervault/core/generator.hpp"
 
 namespace cinder {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/combat.hpp"
+#include "cindervault/core/combat.hpp"
 
 namespace cinder {
 namespace {

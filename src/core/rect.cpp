@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/rect.hpp"
+#include "cindervault/core/rect.hpp"
 
 namespace cinder {
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <utility>
 
-#include "core/behaviour.hpp"
-#include "core/combat.hpp"
-#include "core/movement.hpp"
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/combat.hpp"
+#include "cindervault/core/movement.hpp"
 
 namespace cinder {
 namespace {

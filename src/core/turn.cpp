@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/turn.hpp"
+#include "cindervault/core/turn.hpp"
 
 #include <algorithm>
 #include <limits>
 
-#include "core/combat.hpp"
+#include "cindervault/core/combat.hpp"
 
 namespace cinder {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/world.hpp"
+#include "cindervault/core/world.hpp"
 
-#include "core/debug_state.hpp"
-#include "core/generator.hpp"
+#include "cindervault/core/debug_state.hpp"
+#include "cindervault/core/generator.hpp"
 
 namespace cinder {
 namespace {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/behaviour.hpp"
-#include "core/combat.hpp"
-#include "core/movement.hpp"
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/combat.hpp"
+#include "cindervault/core/movement.hpp"
 
 namespace cinder {
 namespace {

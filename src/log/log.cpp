@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "log/log.hpp"
+#include "cindervault/log/log.hpp"
 
 #include <atomic>
 

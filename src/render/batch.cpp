@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/batch.hpp"
+#include "batch.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-#include "render/shader.hpp"
+#include "shader.hpp"
 
 namespace cinder::render {
 namespace {

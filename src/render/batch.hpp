@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/draw.hpp"
-#include "render/gl_objects.hpp"
-#include "render/renderer.hpp"
+#include "cindervault/render/draw.hpp"
+#include "cindervault/render/renderer.hpp"
+#include "gl_objects.hpp"
 
 namespace cinder::render {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/font.hpp"
+#include "cindervault/render/font.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "render/font_state.hpp"
+#include "font_state.hpp"
 
 namespace cinder::render {
 namespace {

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "render/font.hpp"
+#include "cindervault/render/font.hpp"
 
 namespace cinder::render {
 

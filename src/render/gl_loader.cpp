@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/gl_loader.hpp"
+#include "cindervault/render/gl_loader.hpp"
 
 #include <utility>
 
-#include "render/gl_functions.hpp"
+#include "cindervault/render/gl_functions.hpp"
 
 namespace cinder::render {
 namespace {

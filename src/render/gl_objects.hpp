@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "render/gl_functions.hpp"
+#include "cindervault/render/gl_functions.hpp"
 
 namespace cinder::render {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/glyph_atlas.hpp"
+#include "glyph_atlas.hpp"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <vector>
 
-#include "render/batch.hpp"
-#include "render/font.hpp"
-#include "render/gl_objects.hpp"
+#include "batch.hpp"
+#include "cindervault/render/font.hpp"
+#include "gl_objects.hpp"
 
 namespace cinder::render {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/recording_frame.hpp"
+#include "cindervault/render/recording_frame.hpp"
 
 namespace cinder::render {
 

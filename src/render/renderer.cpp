@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/renderer.hpp"
+#include "cindervault/render/renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "log/log.hpp"
-#include "render/batch.hpp"
-#include "render/glyph_atlas.hpp"
-#include "render/shader.hpp"
+#include "batch.hpp"
+#include "cindervault/log/log.hpp"
+#include "glyph_atlas.hpp"
+#include "shader.hpp"
 
 namespace cinder::render {
 namespace {

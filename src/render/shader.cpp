@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/shader.hpp"
+#include "shader.hpp"
 
 #include <string>
 
-#include "log/log.hpp"
-#include "render/renderer.hpp"
+#include "cindervault/log/log.hpp"
+#include "cindervault/render/renderer.hpp"
 
 namespace cinder::render {
 namespace {

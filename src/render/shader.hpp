@@ -4,7 +4,7 @@
 // premultiplied, with the alpha discard. Not part of the public API.
 #pragma once
 
-#include "render/gl_objects.hpp"
+#include "gl_objects.hpp"
 
 namespace cinder::render {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "render/font.hpp"
-#include "render/font_state.hpp"
+#include "cindervault/render/font.hpp"
+#include "font_state.hpp"
 
 namespace cinder::render {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/cli.hpp"
+#include "cindervault/sim/cli.hpp"
 
 #include <charconv>
 #include <limits>
 
-#include "sim/keys.hpp"
+#include "keys.hpp"
 
 namespace cinder::sim {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/keys.hpp"
+#include "keys.hpp"
 
 namespace cinder::sim {
 
-std::optional<Key> key_from_char(char c) {
+std::optional<game::Command> key_from_char(char c) {
   switch (c) {
     case 'w':
     case 'k':

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/cli.hpp"
-#include "sim/run.hpp"
+#include "cindervault/sim/cli.hpp"
+#include "run.hpp"
 
 namespace {
 

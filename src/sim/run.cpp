@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/run.hpp"
+#include "run.hpp"
 
-#include "core/debug_spawn.hpp"
-#include "core/turn.hpp"
-#include "sim/keys.hpp"
-#include "sim/state_json.hpp"
+#include "cindervault/game/game.hpp"
+#include "cindervault/sim/state_json.hpp"
+#include "keys.hpp"
 
 namespace cinder::sim {
 namespace {
@@ -14,27 +13,32 @@ void print(const Json& state, std::ostream& out) {
   out << state.dump() << '\n';
 }
 
-// One key is one frame: an action key plays one game turn; a spawn key only
-// spawns, and only in debug mode.
-void press(World& world, const Key& key, bool debug) {
-  if (const auto* action = std::get_if<Action>(&key)) {
-    take_turn(world, *action, debug);
-  } else if (debug) {
-    spawn_debug_monster(world, std::get<DebugMonster>(key));
-  }
+// Switches debug mode on as F3 does in the window, so that the game's own
+// rule decides what the debug keys do.
+void enter_debug_mode(game::Game& game) {
+  game.dispatch(game::DebugToggle::DebugMode, false);
+}
+
+// One key is one frame of the game: the command is dispatched with the
+// frame's flags, then at most one queued turn is played.
+void press(game::Game& game, const game::Command& command) {
+  const game::FrameFlags flags = game.flags();
+  game.dispatch(command, flags.can_restart);
+  game.play_one_action();
 }
 
 }  // namespace
 
 void run_play(const PlayRequest& request, std::ostream& out) {
-  World world = new_world(request.seed);
-  if (request.each) print(world_json(world), out);
+  game::Game game([seed = request.seed] { return new_world(seed); });
+  if (request.debug) enter_debug_mode(game);
+  if (request.each) print(world_json(game.world()), out);
   for (const char c : request.keys) {
     // The command line has been checked: every character is a key.
-    if (const std::optional<Key> key = key_from_char(c)) press(world, *key, request.debug);
-    if (request.each) print(world_json(world), out);
+    if (const std::optional<game::Command> command = key_from_char(c)) press(game, *command);
+    if (request.each) print(world_json(game.world()), out);
   }
-  if (!request.each) print(world_json(world), out);
+  if (!request.each) print(world_json(game.world()), out);
 }
 
 void run_generate(const GenerateRequest& request, std::ostream& out) {

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "sim/cli.hpp"
+#include "cindervault/sim/cli.hpp"
 
 namespace cinder::sim {
 

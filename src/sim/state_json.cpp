@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/state_json.hpp"
+#include "cindervault/sim/state_json.hpp"
 
 #include <string>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "view/hud.hpp"
+#include "cindervault/view/hud.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "core/debug_state.hpp"
-#include "core/items.hpp"
+#include "cindervault/core/debug_state.hpp"
+#include "cindervault/core/items.hpp"
 
 namespace cinder::view {
 namespace {

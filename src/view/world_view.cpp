@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "view/world_view.hpp"
+#include "cindervault/view/world_view.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <string>
 
-#include "app/game.hpp"
-#include "app/shell.hpp"
-#include "render/recording_frame.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/game/game.hpp"
+#include "cindervault/render/recording_frame.hpp"
 
 namespace cinder::app {
 namespace {
+
+using game::FrameFlags;
+using game::Game;
 
 constexpr FrameResources kResources{
     .font = render::FontHandle{1},
@@ -76,7 +79,7 @@ TEST(DrawFrame, MapOnTheSpriteSheetPanelsOnThePanelSheet) {
 TEST(DrawFrame, DebugReadOutOnlyInDebugMode) {
   Game game([] { return new_world(7); });
   EXPECT_FALSE(has_text(draw(game, {}), "DebugState {"));
-  game.handle_debug_key(SDLK_F3);
+  game.dispatch(game::DebugToggle::DebugMode, false);
   EXPECT_TRUE(has_text(draw(game, {}), "DebugState {"));
 }
 

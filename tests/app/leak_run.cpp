@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "app/console_logger.hpp"
-#include "app/shell.hpp"
-#include "assets/assets.hpp"
+#include "cindervault/app/console_logger.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // One frame of the real shell on SDL's offscreen driver, fed with SDL
 // events: what the event drain does with quits, key presses and repeats,
 // and what the frame hands the renderer.
-#include "app/shell.hpp"
+#include "cindervault/app/shell.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <variant>
 
-#include "assets/assets.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace cinder::app {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(ShellFrame, KeysOfOneFrameAreAllQueuedAndTheFirstIsPlayedAtOnce) {
   push_key(SDLK_LEFT);
   ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
   EXPECT_EQ(player().x, start.x + 1);
-  EXPECT_EQ(shell_->game->queue(), (ActionQueue{Action::MoveDown, Action::MoveLeft}));
+  EXPECT_EQ(shell_->game->queue(), (game::ActionQueue{Action::MoveDown, Action::MoveLeft}));
 
   ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
   ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
@@ -71,7 +71,7 @@ TEST_F(ShellFrame, QuitEndsTheFrameAtOnce) {
   // The key before the quit was queued but never played; the one after it
   // was never read.
   EXPECT_EQ(player(), start);
-  EXPECT_EQ(shell_->game->queue(), ActionQueue{Action::MoveRight});
+  EXPECT_EQ(shell_->game->queue(), game::ActionQueue{Action::MoveRight});
 }
 
 TEST_F(ShellFrame, FirstFrameDrawsWithoutAdvancingTheAnimation) {
@@ -85,7 +85,7 @@ TEST_F(ShellFrame, FirstFrameDrawsWithoutAdvancingTheAnimation) {
 
 TEST_F(ShellFrame, TheMapIsOneDrawCall) {
   // In debug mode every room of the level is on the map.
-  shell_->game->handle_debug_key(SDLK_F3);
+  shell_->game->dispatch(game::DebugToggle::DebugMode, false);
   ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
   const render::Renderer& renderer = *shell_->renderer;
   EXPECT_GT(renderer.quad_count(shell_->resources.sprite_sheet), 100u);

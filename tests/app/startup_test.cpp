@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.hpp"
-#include "assets/assets.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace cinder::app {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "assets/assets.hpp"
+#include "cindervault/assets/assets.hpp"
 #include "png_image.hpp"
 
 namespace cinder::assets::test {

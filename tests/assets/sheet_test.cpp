@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/assets.hpp"
+#include "cindervault/assets/assets.hpp"
 #include "png_image.hpp"
 
 namespace cinder::assets::test {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/animation.hpp"
+#include "cindervault/core/animation.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "core/turn.hpp"
+#include "cindervault/core/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/generator.hpp"
+#include "cindervault/core/generator.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/generator.hpp"
+#include "cindervault/core/generator.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "core/entity.hpp"
+#include "cindervault/core/entity.hpp"
 
 namespace cinder {
 namespace {

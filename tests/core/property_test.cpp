@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/debug_state.hpp"
-#include "core/turn.hpp"
+#include "cindervault/core/debug_state.hpp"
+#include "cindervault/core/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

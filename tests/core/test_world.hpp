@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/entity.hpp"
-#include "core/generator.hpp"
-#include "core/world.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/generator.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder::testing {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "core/world.hpp"
+#include "cindervault/core/world.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/debug_spawn.hpp"
-#include "core/debug_state.hpp"
-#include "core/generator.hpp"
+#include "cindervault/core/debug_spawn.hpp"
+#include "cindervault/core/debug_state.hpp"
+#include "cindervault/core/generator.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
 // Text layout and measuring: no GPU involved.
-#include "render/font.hpp"
+#include "cindervault/render/font.hpp"
 
 #include <gtest/gtest.h>
 

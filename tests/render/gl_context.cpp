@@ -9,8 +9,8 @@
 #include <iterator>
 #include <variant>
 
-#include "render/gl_functions.hpp"
-#include "render/gl_loader.hpp"
+#include "cindervault/render/gl_functions.hpp"
+#include "cindervault/render/gl_loader.hpp"
 #include "test_support.hpp"
 
 namespace cinder::render::test {

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "render/gl_functions.hpp"
-#include "render/renderer.hpp"
+#include "cindervault/render/gl_functions.hpp"
+#include "cindervault/render/renderer.hpp"
 #include "test_support.hpp"
 
 namespace cinder::render::test {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "render/png.hpp"
+#include "cindervault/render/png.hpp"
 
 #include <gtest/gtest.h>
 #include <spng.h>

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "render/font.hpp"
-#include "render/png.hpp"
+#include "cindervault/render/font.hpp"
+#include "cindervault/render/png.hpp"
 
 namespace cinder::render::test {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <variant>
 
+#include "cindervault/log/log.hpp"
 #include "gl_fixture.hpp"
-#include "log/log.hpp"
 
 namespace cinder::render {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/cli.hpp"
+#include "cindervault/sim/cli.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "sim/state_json.hpp"
+#include "cindervault/sim/state_json.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/entity.hpp"
-#include "core/world.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder::sim {
 namespace {

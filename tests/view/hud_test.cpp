@@ -3,7 +3,7 @@
 // The side panel, the end panels and the debug box: rectangles, texts,
 // styles and the line advance, measured with the game's own font.
 
-#include "view/hud.hpp"
+#include "cindervault/view/hud.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "core/debug_state.hpp"
-#include "core/entity.hpp"
-#include "core/items.hpp"
-#include "core/world.hpp"
+#include "cindervault/core/debug_state.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/items.hpp"
+#include "cindervault/core/world.hpp"
 #include "view_test_support.hpp"
 
 namespace cinder::view {

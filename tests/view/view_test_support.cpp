@@ -11,7 +11,7 @@
 #include <utility>
 #include <variant>
 
-#include "assets/assets.hpp"
+#include "cindervault/assets/assets.hpp"
 
 namespace cinder::view::testing {
 

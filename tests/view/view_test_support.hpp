@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/entity.hpp"
-#include "core/rect.hpp"
-#include "core/world.hpp"
-#include "render/draw.hpp"
-#include "render/font.hpp"
-#include "render/recording_frame.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/rect.hpp"
+#include "cindervault/core/world.hpp"
+#include "cindervault/render/draw.hpp"
+#include "cindervault/render/font.hpp"
+#include "cindervault/render/recording_frame.hpp"
 
 namespace cinder::view::testing {
 

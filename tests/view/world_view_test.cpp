@@ -3,7 +3,7 @@
 // The map: camera, room fog, passes and depths, sprite frames and hearts,
 // as they reach the frame.
 
-#include "view/world_view.hpp"
+#include "cindervault/view/world_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/animation.hpp"
-#include "core/behaviour.hpp"
-#include "core/entity.hpp"
-#include "core/world.hpp"
+#include "cindervault/core/animation.hpp"
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/world.hpp"
 #include "view_test_support.hpp"
 
 namespace cinder::view {

@@ -20,10 +20,10 @@
 #include <variant>
 #include <vector>
 
-#include "render/gl_functions.hpp"
-#include "render/gl_loader.hpp"
-#include "render/png.hpp"
-#include "render/renderer.hpp"
+#include "cindervault/render/gl_functions.hpp"
+#include "cindervault/render/gl_loader.hpp"
+#include "cindervault/render/png.hpp"
+#include "cindervault/render/renderer.hpp"
 
 namespace {
 

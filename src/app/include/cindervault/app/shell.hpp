@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+// The running game: start-up, one frame of the loop, and the whole run.
+//
+// Start-up creates, in this order: SDL, its video subsystem, the window, the
+// OpenGL context, the renderer with the font and the two sheets, the first
+// world, and the event subsystem. The Shell holds them in that order, so
+// destroying it closes the event subsystem first and calls SDL_Quit last,
+// with the GL context still current while the renderer lets go of its GPU
+// objects. A start-up that stops half-way releases what it made the same way.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "cindervault/app/sdl_handles.hpp"
+#include "cindervault/game/game.hpp"
+#include "cindervault/render/draw.hpp"
+#include "cindervault/render/renderer.hpp"
+
+namespace cinder::app {
+
+inline constexpr const char* kWindowTitle = "Cindervault";
+inline constexpr int kWindowWidth = 800;
+inline constexpr int kWindowHeight = 600;
+// The colour behind everything the map and the panels leave uncovered.
+inline constexpr render::Color kClearColor{0.1f, 0.1f, 0.1f, 1.0f};
+// The exit status of a start-up failure that is not SDL's own.
+inline constexpr int kFatalExitStatus = 2;
+// The exit status when the sprite sheet does not decode.
+inline constexpr int kBadSheetExitStatus = 1;
+
+// The built-in data the game starts from; the caller keeps them alive.
+struct StartupAssets {
+  std::span<const std::byte> sheet_png;
+  std::span<const std::byte> font_ttf;
+};
+
+// What the frames draw with; made once at start-up.
+struct FrameResources {
+  render::FontHandle font;
+  render::SheetHandle sprite_sheet;  // the map's sprites
+  render::SheetHandle panel_sheet;   // texture-less: solid panels and boxes
+};
+
+// Everything the running game owns. Members are declared in creation order;
+// members not yet created at a failure are empty and release nothing.
+struct Shell {
+  std::optional<SdlLibrary> sdl;
+  std::optional<SdlSubsystem> video;
+  WindowPtr window;
+  GlContextPtr gl_context;
+  std::optional<render::Renderer> renderer;
+  FrameResources resources;
+  std::optional<game::Game> game;
+  std::optional<SdlSubsystem> events;
+};
+
+// A start-up that did not reach the loop, with everything it made released.
+struct StartupFailure {
+  int exit_status = 0;
+  std::string message;  // for standard error once everything is released; may be empty
+};
+
+using StartupResult = std::variant<std::unique_ptr<Shell>, StartupFailure>;
+
+// Runs start-up. SDL's own failures are reported (log line and message box)
+// and give status 0; a sheet that does not decode gives status 1 and
+// "Error: ..." as the message; the other failures are logged and give
+// kFatalExitStatus.
+[[nodiscard]] StartupResult start_up(const StartupAssets& assets);
+
+enum class FrameOutcome { Continue, Quit };
+
+// One pass of the frame loop: events, at most one turn, animation, drawing,
+// presenting. Quit when the window was closed (or the process was asked to
+// stop); the rest of that frame is skipped.
+[[nodiscard]] FrameOutcome run_frame(Shell& shell);
+
+// Draws the map and then the panels of one frame.
+void draw_frame(render::DrawTarget& frame, const FrameResources& resources, const game::Game& game,
+                const game::FrameFlags& flags);
+
+// The whole program: installs the log sink, starts up, runs frames until
+// quit, shuts down. Returns the exit status.
+[[nodiscard]] int run_game(const StartupAssets& assets);
+
+}  // namespace cinder::app

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Hits, status effects and the pick-up rule.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "cindervault/core/entity.hpp"
+
+namespace cinder {
+
+inline constexpr std::int32_t kPoisonAmount = 1;
+inline constexpr std::int32_t kPoisonTurns = 6;
+
+// Entity `attacker` hits every entity with health on the cell one step
+// (dx, dy) from its own; the others are every entity but the attacker, in
+// index order. The attacker's damage, inventory and health (for Garlic) are
+// its own fields.
+void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy);
+
+// Runs the entity's status effects down at the end of its turn.
+void tick_effects(Entity& entity);
+
+// The player (entity 0) picks up the first item lying on its cell.
+void pick_up(std::vector<Entity>& entities);
+
+}  // namespace cinder

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The one record everything on the map is made of, and its templates.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "cindervault/core/items.hpp"
+#include "cindervault/core/types.hpp"
+
+namespace cinder {
+
+// ai_kind 0..3 select a behaviour; this one means none.
+inline constexpr std::uint8_t kNoBehaviour = 4;
+inline constexpr std::uint8_t kSkeletonKind = 0;
+inline constexpr std::uint8_t kZombieKind = 1;
+inline constexpr std::uint8_t kDragonKind = 2;
+inline constexpr std::uint8_t kFireKind = 3;
+
+struct Health {
+  std::int32_t hp;
+  std::int32_t max_hp;
+
+  friend bool operator==(const Health&, const Health&) = default;
+};
+
+struct Entity {
+  // Present (maybe empty) on the player, monsters and walls; without a list
+  // an entity can never be stunned or poisoned.
+  std::optional<std::vector<StatusEffect>> effects;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  Rect sprite{0, 0, kSpriteCellPixels, kSpriteCellPixels};  // first animation frame
+  Tween offset_x{0.0f, 0.0f, 0.0f};                         // draw offset in cells, eases toward 0
+  Tween offset_y{0.0f, 0.0f, 0.0f};
+  Tween alpha{1.0f, 1.0f, 1.0f};  // opacity
+  Tween angle{0.0f, 0.0f, 0.0f};  // rotation in radians
+  std::optional<Health> health;
+  std::optional<std::int32_t> damage;
+  bool hidden_outside_room = false;  // drawn only inside the player's room
+  bool solid = false;                // while alive, nothing may move in
+  std::optional<Inventory> inventory;
+  std::uint8_t ai_kind = kNoBehaviour;
+  std::optional<ItemKind> item;  // lying here to be picked up
+  bool removed = false;          // gone; the slot may be reused
+  bool door = false;             // opens when the player walks into it
+  bool hole = false;             // leads to the next level
+  bool boss = false;             // the run is won when this one dies
+
+  friend bool operator==(const Entity&, const Entity&) = default;
+};
+
+// With health: alive while hp > 0. Without: alive while not removed.
+bool is_alive(const Entity& entity);
+// Whether the entity's effect list holds an effect of this kind.
+bool has_effect(const Entity& entity, EffectKind kind);
+// A copy of the template standing on (x, y).
+Entity place(const Entity& tmpl, std::int32_t x, std::int32_t y);
+
+namespace templates {
+Entity player();
+Entity wall();
+Entity skeleton();
+Entity zombie();
+Entity dragon();
+Entity door();
+Entity hole();
+Entity fire();
+Entity item(ItemKind kind);
+Entity apple();
+}  // namespace templates
+
+}  // namespace cinder

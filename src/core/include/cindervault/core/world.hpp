@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The whole state of one run and the operations that change its shape:
+// creating a world, spawning an entity, changing to the next level.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/random.hpp"
+#include "cindervault/core/types.hpp"
+
+namespace cinder {
+
+struct World {
+  RandomSource rng{};            // only the level generator draws from it
+  std::vector<Rect> rooms;       // rooms of the current level, generator order
+  std::vector<Rect> seen_rooms;  // rooms the player has stood in, first entered first
+  std::vector<Entity> entities;  // index 0 is always the player
+  std::vector<std::optional<Behaviour>> behaviours;  // parallel to entities
+  // The entities as they were at the start of the last turn or right after
+  // the last level change; the animation measures against it.
+  std::optional<std::vector<Entity>> previous_entities;
+  std::int32_t depth = 0;  // level number, 1 on the first level
+  float turn_time = 0.0f;  // seconds since the last turn began
+};
+
+// A world on level 1, seeded from the wall clock.
+World new_world();
+// A world on level 1 whose random source is seeded with this seed.
+World new_world(std::uint64_t seed);
+
+// Stores the entity in the lowest removed slot, or appends it; gives it the
+// behaviour of its ai_kind; keeps previous_entities aligned; records the
+// entity count in the debug state. Returns the slot.
+std::size_t spawn(World& world, Entity entity);
+
+// Replaces the level with the next one, keeping the player.
+void next_level(World& world);
+
+// The first room that contains the player's cell.
+std::optional<Rect> current_room(const World& world);
+
+}  // namespace cinder

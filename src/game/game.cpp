@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+#include "cindervault/game/game.hpp"
+
+#include <utility>
+
+#include "cindervault/core/animation.hpp"
+#include "cindervault/core/debug_spawn.hpp"
+#include "cindervault/core/entity.hpp"
+#include "cindervault/core/turn.hpp"
+
+namespace cinder::game {
+namespace {
+
+bool first_boss_is_dead(const World& world) {
+  for (const Entity& entity : world.entities) {
+    if (entity.boss) return !is_alive(entity);
+  }
+  return false;
+}
+
+// Lets std::visit take one lambda per alternative.
+template <class... Handlers>
+struct Overloaded : Handlers... {
+  using Handlers::operator()...;
+};
+
+}  // namespace
+
+FrameFlags derive_flags(const World& world, const DebugSwitches& switches) {
+  FrameFlags flags;
+  flags.game_over = switches.force_game_over || !is_alive(world.entities.front());
+  flags.victory = switches.force_victory || first_boss_is_dead(world);
+  flags.can_restart = flags.game_over || flags.victory;
+  return flags;
+}
+
+Game::Game(WorldFactory make_world) : make_world_(std::move(make_world)), world_(make_world_()) {}
+
+Game::Game() : Game([] { return new_world(); }) {}
+
+void Game::dispatch(const Command& command, bool can_restart) {
+  std::visit(Overloaded{
+                 [this](Action action) { queue_.push_back(action); },
+                 [this, can_restart](Restart) {
+                   if (can_restart) restart();
+                 },
+                 [this](DebugToggle which) { toggle(which); },
+                 [this](DebugMonster monster) {
+                   // Spawned at once, not queued; repeated presses stack
+                   // monsters on the one cell.
+                   if (switches_.debug_mode) spawn_debug_monster(world_, monster);
+                 },
+             },
+             command);
+}
+
+void Game::toggle(DebugToggle which) {
+  switch (which) {
+    case DebugToggle::DebugMode:
+      switches_.debug_mode = !switches_.debug_mode;
+      break;
+    case DebugToggle::ForceVictory:
+      if (switches_.debug_mode) switches_.force_victory = !switches_.force_victory;
+      break;
+    case DebugToggle::ForceGameOver:
+      if (switches_.debug_mode) switches_.force_game_over = !switches_.force_game_over;
+      break;
+  }
+}
+
+bool Game::play_one_action() {
+  if (queue_.empty()) return false;
+  const Action action = queue_.front();
+  queue_.pop_front();
+  take_turn(world_, action, switches_.debug_mode);
+  return true;
+}
+
+void Game::animate(Clock::time_point now) {
+  if (last_frame_time_) {
+    const std::chrono::duration<double> elapsed = now - *last_frame_time_;
+    update_animation(world_, static_cast<float>(elapsed.count()), kAnimationSeconds);
+  }
+  last_frame_time_ = now;
+}
+
+void Game::restart() {
+  // The old run's keys must not play in the new one; the switches and the
+  // animation clock carry over.
+  world_ = make_world_();
+  queue_.clear();
+}
+
+}  // namespace cinder::game
