@@ -14,6 +14,9 @@ Every other *.txt file in assets/sprites holds drawings. A line `cell <column>
 grid's lines follow at once, one character per pixel. Lines starting with '#'
 and blank lines between drawings are comments. Drawings may not overlap, may
 not leave the sheet and may only use palette characters.
+
+The application icons (assets/icons, see make_icons.py) use the same grids
+with the header `icon <size>`: a square drawing of that many pixels a side.
 """
 
 import pathlib
@@ -44,20 +47,29 @@ def read_palette(path):
     return palette
 
 
-def _parse_header(fields, where):
+SHEET_HEADERS = ("cell", "piece")
+ICON_HEADERS = ("icon",)
+
+
+def _parse_header(fields, where, allowed):
+    kind = fields[0] if fields[0] in allowed else None
     try:
-        if fields[0] == "cell" and len(fields) == 3:
+        if kind == "cell" and len(fields) == 3:
             column, row = int(fields[1]), int(fields[2])
             return column * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS
-        if fields[0] == "piece" and len(fields) == 5:
+        if kind == "piece" and len(fields) == 5:
             return tuple(int(f) for f in fields[1:])
+        if kind == "icon" and len(fields) == 2 and int(fields[1]) > 0:
+            return 0, 0, int(fields[1]), int(fields[1])
     except ValueError:
         pass
-    raise SourceError(f"{where}: expected 'cell C R' or 'piece X Y W H'")
+    forms = {"cell": "'cell C R'", "piece": "'piece X Y W H'", "icon": "'icon SIZE'"}
+    raise SourceError(f"{where}: expected " + " or ".join(forms[a] for a in allowed))
 
 
-def read_drawings(path):
-    """Yields (x, y, grid lines, where) for every drawing in one source file."""
+def read_drawings(path, allowed=SHEET_HEADERS):
+    """Yields (x, y, width, height, grid lines, where) for every drawing in one
+    source file whose headers are among `allowed`."""
     lines = path.read_text().splitlines()
     i = 0
     while i < len(lines):
@@ -66,12 +78,21 @@ def read_drawings(path):
         if not line.strip() or line.startswith("#"):
             continue
         where = f"{path}:{i}"
-        x, y, width, height = _parse_header(line.split(), where)
+        x, y, width, height = _parse_header(line.split(), where, allowed)
         grid = lines[i : i + height]
         i += height
         if len(grid) != height or any(len(row) != width for row in grid):
             raise SourceError(f"{where}: the grid must be {width} x {height} characters")
         yield x, y, width, height, grid, where
+
+
+def paint(image, x, y, grid, palette, where):
+    """Paints one grid onto `image` at (x, y) after checking every character."""
+    for dy, row in enumerate(grid):
+        for dx, char in enumerate(row):
+            if char not in palette:
+                raise SourceError(f"{where}: unknown colour {char!r}")
+            image.set(x + dx, y + dy, palette[char])
 
 
 def build_sheet(sprite_dir):
@@ -86,12 +107,10 @@ def build_sheet(sprite_dir):
         for x, y, width, height, grid, where in read_drawings(path):
             if x < 0 or y < 0 or x + width > sheet.width or y + height > sheet.height:
                 raise SourceError(f"{where}: the drawing leaves the sheet")
-            for dy, row in enumerate(grid):
-                for dx, char in enumerate(row):
-                    if char not in palette:
-                        raise SourceError(f"{where}: unknown colour {char!r}")
+            for dy in range(height):
+                for dx in range(width):
                     if (x + dx, y + dy) in owner:
                         raise SourceError(f"{where}: overlaps {owner[(x + dx, y + dy)]}")
                     owner[(x + dx, y + dy)] = where
-                    sheet.set(x + dx, y + dy, palette[char])
+            paint(sheet, x, y, grid, palette, where)
     return sheet

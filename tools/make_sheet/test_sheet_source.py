@@ -45,6 +45,7 @@ class BuildSheetTest(unittest.TestCase):
             "cell grid of the wrong size": "cell 0 0\nRRR\n",
             "unknown header": "sprite 0 0\n",
             "header without numbers": "cell one two\n",
+            "icon header in the sheet": "icon 2\nRR\nRR\n",
         }
         for name, text in cases.items():
             with self.subTest(name):
