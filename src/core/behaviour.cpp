@@ -12,19 +12,20 @@ SpriteFrame Behaviour::sprite_frame(std::size_t i, const std::vector<Entity>& en
   return std::visit([&](const auto& state) { return state.sprite_frame(i, entities); }, state_);
 }
 
-std::optional<Behaviour> make_behaviour(std::uint8_t ai_kind) {
+std::optional<Behaviour> make_behaviour(AiKind ai_kind) {
   switch (ai_kind) {
-    case kSkeletonKind:
+    case AiKind::Skeleton:
       return Behaviour{SkeletonBehaviour{}};
-    case kZombieKind:
+    case AiKind::Zombie:
       return Behaviour{ZombieBehaviour{}};
-    case kDragonKind:
+    case AiKind::Dragon:
       return Behaviour{DragonBehaviour{}};
-    case kFireKind:
+    case AiKind::Fire:
       return Behaviour{FireBehaviour{}};
-    default:
-      return std::nullopt;
+    case AiKind::None:
+      break;
   }
+  return std::nullopt;
 }
 
 }  // namespace cinder

@@ -11,19 +11,14 @@ bool holds(const std::optional<Inventory>& inventory, ItemKind kind) {
   return inventory && inventory->holds(kind);
 }
 
-// The damage one hit does to one target, after the attacker's items and the
-// target's shield. The attacker's three items apply in this order, each at
-// most once, so Sword with Dagger gives the plain damage back.
+// The damage one hit does to one target: the carried damage, then the
+// attacker's Scythe and the target's Shield.
 std::int32_t hit_damage(std::int32_t base, const std::optional<Inventory>& attacker_items,
                         const Entity& target) {
-  std::int32_t d = base;
-  if (attacker_items) {
-    if (attacker_items->holds(ItemKind::Sword)) d = d * 2;
-    if (attacker_items->holds(ItemKind::Dagger)) d = d / 2;
-    if (attacker_items->holds(ItemKind::Scythe) && target.health &&
-        target.health->hp <= target.health->max_hp / 2) {
-      d = target.health->hp;
-    }
+  std::int32_t d = carried_damage(base, attacker_items);
+  if (holds(attacker_items, ItemKind::Scythe) && target.health &&
+      target.health->hp <= target.health->max_hp / 2) {
+    d = target.health->hp;
   }
   if (holds(target.inventory, ItemKind::Shield) && d > 1) d = d / 2;
   return d;
@@ -50,6 +45,13 @@ void mark_target(const std::optional<Inventory>& attacker_items, Entity& target)
 }
 
 }  // namespace
+
+std::int32_t carried_damage(std::int32_t base, const std::optional<Inventory>& items) {
+  std::int32_t d = base;
+  if (holds(items, ItemKind::Sword)) d = d * 2;
+  if (holds(items, ItemKind::Dagger)) d = d / 2;
+  return d;
+}
 
 void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy) {
   const Entity& self = entities[attacker];

@@ -58,7 +58,7 @@ ActResult DragonBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
   if (!is_hurt(entities[i])) {
     if (const auto step = step_toward_player(i, entities, kChargeRange)) {
       // The first step of the charge comes next turn.
-      charge = Charge{step->first, step->second, kChargeSteps};
+      charge = Charge{step->dx, step->dy, kChargeSteps};
       return std::nullopt;
     }
   }

@@ -27,7 +27,7 @@ constexpr std::int32_t kDragonHp = 36;
 constexpr std::int32_t kDragonDamage = 5;
 constexpr std::int32_t kFireDamage = 3;
 
-Entity monster(std::int32_t row, std::int32_t hp, std::int32_t damage, std::uint8_t ai_kind) {
+Entity monster(std::int32_t row, std::int32_t hp, std::int32_t damage, AiKind ai_kind) {
   Entity e;
   e.effects.emplace();
   e.sprite = sprite_cell(row);
@@ -81,15 +81,15 @@ Entity wall() {
 }
 
 Entity skeleton() {
-  return monster(kSkeletonRow, kSkeletonHp, kSkeletonDamage, kSkeletonKind);
+  return monster(kSkeletonRow, kSkeletonHp, kSkeletonDamage, AiKind::Skeleton);
 }
 
 Entity zombie() {
-  return monster(kZombieRow, kZombieHp, kZombieDamage, kZombieKind);
+  return monster(kZombieRow, kZombieHp, kZombieDamage, AiKind::Zombie);
 }
 
 Entity dragon() {
-  Entity e = monster(kDragonRow, kDragonHp, kDragonDamage, kDragonKind);
+  Entity e = monster(kDragonRow, kDragonHp, kDragonDamage, AiKind::Dragon);
   e.boss = true;
   return e;
 }
@@ -115,7 +115,7 @@ Entity fire() {
   e.sprite = sprite_cell(kFireRow);
   e.damage = kFireDamage;
   e.hidden_outside_room = true;
-  e.ai_kind = kFireKind;
+  e.ai_kind = AiKind::Fire;
   return e;
 }
 

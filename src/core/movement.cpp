@@ -40,17 +40,17 @@ bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std
   return true;
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> step_toward_player(
-    std::size_t i, const std::vector<Entity>& entities, std::int32_t range) {
+std::optional<Step> step_toward_player(std::size_t i, const std::vector<Entity>& entities,
+                                       std::int32_t range) {
   const std::int32_t dx = entities[kPlayer].x - entities[i].x;
   const std::int32_t dy = entities[kPlayer].y - entities[i].y;
   if (std::max(magnitude(dx), magnitude(dy)) > range) return std::nullopt;
   const std::int32_t sx = sign(dx);
   const std::int32_t sy = sign(dy);
-  if (dy == 0) return std::pair{sx, 0};
+  if (dy == 0) return Step{sx, 0};
   // Ties go to the vertical step.
-  if (magnitude(dx) > magnitude(dy)) return std::pair{sx, 0};
-  return std::pair{0, sy};
+  if (magnitude(dx) > magnitude(dy)) return Step{sx, 0};
+  return Step{0, sy};
 }
 
 bool beside_player(std::size_t i, const std::vector<Entity>& entities) {

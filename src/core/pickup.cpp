@@ -15,13 +15,13 @@ void consume(Entity& ground) {
 // Puts kind into the slot that next_slot names. Returns the item that goes
 // back to the ground in exchange, or nothing when the ground item is used up.
 std::optional<ItemKind> store(Inventory& inventory, ItemKind kind) {
-  if (inventory.next_slot == kNextSlotEmpty) {
+  if (inventory.next_slot == NextSlot::Empty) {
     inventory.slots[0] = kind;
-    inventory.next_slot = kNextSlotSecond;
+    inventory.next_slot = NextSlot::Second;
     return std::nullopt;
   }
-  const std::size_t target = inventory.next_slot == kNextSlotSecond ? 1 : 0;
-  inventory.next_slot = target == 1 ? kNextSlotFirst : kNextSlotSecond;
+  const std::size_t target = inventory.next_slot == NextSlot::Second ? 1 : 0;
+  inventory.next_slot = target == 1 ? NextSlot::First : NextSlot::Second;
   const std::optional<ItemKind> old = inventory.slots[target];
   inventory.slots[target] = kind;
   return old;

@@ -37,7 +37,7 @@ ActResult SkeletonBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
   if (is_hurt(entities[i])) {
     // A hurt skeleton only ever flees; it never attacks or patrols.
     if (const auto step = step_toward_player(i, entities, kFleeRange)) {
-      try_move(i, entities, -step->first, -step->second);
+      try_move(i, entities, -step->dx, -step->dy);
     }
     return std::nullopt;
   }

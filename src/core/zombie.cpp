@@ -21,7 +21,7 @@ ActResult ZombieBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
   if (beside_player(i, entities)) {
     attack(entities, i, entities[kPlayer].x - entities[i].x, entities[kPlayer].y - entities[i].y);
   } else if (const auto step = step_toward_player(i, entities, kChaseRange)) {
-    try_move(i, entities, step->first, step->second);  // no second try when blocked
+    try_move(i, entities, step->dx, step->dy);  // no second try when blocked
   }
   acted = true;
   return std::nullopt;

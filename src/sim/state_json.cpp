@@ -56,7 +56,7 @@ Json inventory_json(const std::optional<Inventory>& inventory) {
   if (!inventory) return nullptr;
   return Json{
       {"slots", Json::array({item_json(inventory->slots[0]), item_json(inventory->slots[1])})},
-      {"next_slot", inventory->next_slot}};
+      {"next_slot", static_cast<int>(inventory->next_slot)}};
 }
 
 struct BehaviourJson {
@@ -112,7 +112,7 @@ Json entity_json(const std::vector<Entity>& entities, std::size_t index,
               {"damage", damage},
               {"effects", effects_json(e.effects)},
               {"inventory", inventory_json(e.inventory)},
-              {"ai_kind", e.ai_kind},
+              {"ai_kind", static_cast<int>(e.ai_kind)},
               {"item", item_json(e.item)},
               {"solid", e.solid},
               {"removed", e.removed},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cindervault/core/combat.hpp"
 #include "cindervault/core/debug_state.hpp"
 #include "cindervault/core/items.hpp"
 
@@ -43,14 +44,6 @@ constexpr std::string_view kHolePrompt =
     "Press Enter to jump in the hole, where the next level awaits. You cannot climb back up "
     "from the hole.";
 
-// The player's damage as an attack applies it before the target's items:
-// a Sword doubles it, then a Dagger halves it, truncating toward zero.
-std::int32_t shown_damage(std::int32_t damage, const Inventory& inventory) {
-  if (inventory.holds(ItemKind::Sword)) damage *= 2;
-  if (inventory.holds(ItemKind::Dagger)) damage /= 2;
-  return damage;
-}
-
 void draw_item(TextCursor& cursor, render::DrawTarget& frame, render::FontHandle font,
                ItemKind kind) {
   draw_text_line(cursor, frame, font, item_name(kind), kLineStyle);
@@ -64,7 +57,7 @@ void draw_stats(TextCursor& cursor, render::DrawTarget& frame, render::FontHandl
   if (player.health && player.damage && player.inventory) {
     draw_text_line(cursor, frame, font, "Stats:", kHeaderStyle);
     cursor.y += kAfterHeader;
-    const std::int32_t damage = shown_damage(*player.damage, *player.inventory);
+    const std::int32_t damage = carried_damage(*player.damage, player.inventory);
     draw_text_line(cursor, frame, font, "Damage: " + std::to_string(damage), kLineStyle);
     cursor.y += kAfterStat;
     const std::string health = "Health: " + std::to_string(player.health->hp) + "/" +

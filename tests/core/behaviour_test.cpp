@@ -19,12 +19,11 @@ std::vector<Entity> with_monster(const Entity& tmpl, std::int32_t mx, std::int32
 }
 
 TEST(MakeBehaviour, OneKindPerAiKindAndNoneOtherwise) {
-  EXPECT_TRUE(std::holds_alternative<SkeletonBehaviour>(make_behaviour(0)->state()));
-  EXPECT_TRUE(std::holds_alternative<ZombieBehaviour>(make_behaviour(1)->state()));
-  EXPECT_TRUE(std::holds_alternative<DragonBehaviour>(make_behaviour(2)->state()));
-  EXPECT_TRUE(std::holds_alternative<FireBehaviour>(make_behaviour(3)->state()));
-  EXPECT_FALSE(make_behaviour(kNoBehaviour));
-  EXPECT_FALSE(make_behaviour(200));
+  EXPECT_TRUE(std::holds_alternative<SkeletonBehaviour>(make_behaviour(AiKind::Skeleton)->state()));
+  EXPECT_TRUE(std::holds_alternative<ZombieBehaviour>(make_behaviour(AiKind::Zombie)->state()));
+  EXPECT_TRUE(std::holds_alternative<DragonBehaviour>(make_behaviour(AiKind::Dragon)->state()));
+  EXPECT_TRUE(std::holds_alternative<FireBehaviour>(make_behaviour(AiKind::Fire)->state()));
+  EXPECT_FALSE(make_behaviour(AiKind::None));
 }
 
 TEST(Skeleton, PatrolsALoopBackToItsStart) {

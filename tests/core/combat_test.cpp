@@ -40,6 +40,8 @@ class PlayerDamage : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(PlayerDamage, ItemsChangeTheHit) {
   const DamageCase c = GetParam();
   Hit hit(c.first, c.second, templates::dragon());
+  // What the side panel shows is what a full-health, unshielded target loses.
+  EXPECT_EQ(carried_damage(*hit.player().damage, hit.player().inventory), c.expected);
   EXPECT_EQ(hit.strike(), c.expected);
 }
 

@@ -109,7 +109,7 @@ TEST(Dragon, FirePatternIsNineteenCellsRowByRow) {
   EXPECT_EQ((std::pair{left[11].x, left[11].y}), (std::pair{7, 11}));
   EXPECT_EQ((std::pair{left[18].x, left[18].y}), (std::pair{10, 12}));
   for (const Entity& fire : left) {
-    EXPECT_EQ(fire.ai_kind, kFireKind);
+    EXPECT_EQ(fire.ai_kind, AiKind::Fire);
     EXPECT_EQ(fire.damage, 3);
   }
 }

@@ -195,7 +195,7 @@ TEST(Generator, HeldTickStopwatchDoesNotBlockTheTableTockStopwatch) {
 }
 
 bool is_monster(const Entity& e) {
-  return e.ai_kind == kSkeletonKind || e.ai_kind == kZombieKind;
+  return e.ai_kind == AiKind::Skeleton || e.ai_kind == AiKind::Zombie;
 }
 bool is_dragon(const Entity& e) {
   return e.boss;
@@ -207,7 +207,7 @@ bool is_item(const Entity& e) {
   return e.item && e.item != ItemKind::Apple;
 }
 bool is_skeleton(const Entity& e) {
-  return e.ai_kind == kSkeletonKind;
+  return e.ai_kind == AiKind::Skeleton;
 }
 
 struct DepthCase {

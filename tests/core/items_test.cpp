@@ -42,13 +42,13 @@ TEST(Templates, MonstersMatchTheirTable) {
     Rect sprite;
     std::int32_t hp;
     std::int32_t damage;
-    std::uint8_t ai;
+    AiKind ai;
     bool boss;
   };
   const std::vector<Row> rows{
-      {templates::skeleton(), {0, 96, 32, 32}, 10, 2, 0, false},
-      {templates::zombie(), {0, 384, 32, 32}, 12, 2, 1, false},
-      {templates::dragon(), {0, 416, 32, 32}, 36, 5, 2, true},
+      {templates::skeleton(), {0, 96, 32, 32}, 10, 2, AiKind::Skeleton, false},
+      {templates::zombie(), {0, 384, 32, 32}, 12, 2, AiKind::Zombie, false},
+      {templates::dragon(), {0, 416, 32, 32}, 36, 5, AiKind::Dragon, true},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(r.e.sprite, r.sprite);
@@ -65,7 +65,7 @@ TEST(Templates, MonstersMatchTheirTable) {
 TEST(Templates, TheRestOfTheMap) {
   const Entity player = templates::player();
   EXPECT_EQ(player.inventory, Inventory{});
-  EXPECT_EQ(player.inventory->next_slot, 2);
+  EXPECT_EQ(player.inventory->next_slot, NextSlot::Empty);
   EXPECT_FALSE(player.hidden_outside_room);
   EXPECT_EQ(templates::wall().sprite.y, 32);
   EXPECT_TRUE(templates::wall().effects);

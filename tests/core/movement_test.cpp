@@ -10,7 +10,7 @@ namespace cinder {
 namespace {
 
 using testing::entities_with_player;
-using Step = std::pair<std::int32_t, std::int32_t>;
+using Cell = std::pair<std::int32_t, std::int32_t>;
 
 TEST(TryMove, OnlySolidLivingThingsBlock) {
   struct Case {
@@ -68,7 +68,7 @@ TEST(StepTowardPlayer, ReachIsASquareAndTiesGoVertical) {
 }
 
 TEST(BesidePlayer, OnlyTheFourOrthogonalNeighbours) {
-  const std::vector<std::pair<Step, bool>> cases{
+  const std::vector<std::pair<Cell, bool>> cases{
       {{5, 4}, true},  {{5, 6}, true},  {{4, 5}, true},  {{6, 5}, true},
       {{4, 4}, false}, {{6, 6}, false}, {{5, 5}, false}, {{5, 7}, false},
   };

@@ -23,14 +23,14 @@ TEST(PickUp, FillsSlotZeroThenOneThenSwapsOldestFirst) {
   const Inventory& inv = *entities[0].inventory;
   pick_up(entities);
   EXPECT_EQ(inv.slots[0], ItemKind::Sword);
-  EXPECT_EQ(inv.next_slot, 1);
+  EXPECT_EQ(inv.next_slot, NextSlot::Second);
   EXPECT_TRUE(entities[1].removed);
   EXPECT_FALSE(entities[1].item);
 
   entities.push_back(place(templates::item(ItemKind::Shield), 2, 3));
   pick_up(entities);
   EXPECT_EQ(inv.slots[1], ItemKind::Shield);
-  EXPECT_EQ(inv.next_slot, 0);
+  EXPECT_EQ(inv.next_slot, NextSlot::First);
   EXPECT_TRUE(entities[2].removed);
 
   // Both full: the sword, picked up first, goes back to the ground.
@@ -38,7 +38,7 @@ TEST(PickUp, FillsSlotZeroThenOneThenSwapsOldestFirst) {
   pick_up(entities);
   EXPECT_EQ(inv.slots,
             (std::array<std::optional<ItemKind>, 2>{ItemKind::Hammer, ItemKind::Shield}));
-  EXPECT_EQ(inv.next_slot, 1);
+  EXPECT_EQ(inv.next_slot, NextSlot::Second);
   EXPECT_FALSE(entities[3].removed);
   EXPECT_EQ(entities[3].item, ItemKind::Sword);
   EXPECT_EQ(entities[3].sprite, (Rect{0, 4 * 32, 32, 32}));
@@ -54,7 +54,7 @@ TEST(PickUp, OnlyOneItemPerCommandAndNothingAwayFromItems) {
   std::vector<Entity> entities = player_on_items({ItemKind::Sword, ItemKind::Dagger});
   entities[0].x = 5;
   pick_up(entities);
-  EXPECT_EQ(entities[0].inventory->next_slot, 2);
+  EXPECT_EQ(entities[0].inventory->next_slot, NextSlot::Empty);
   entities[0].x = 2;
   pick_up(entities);
   EXPECT_EQ(entities[0].inventory->slots[0], ItemKind::Sword);
@@ -65,7 +65,7 @@ TEST(PickUp, OnlyOneItemPerCommandAndNothingAwayFromItems) {
 TEST(PickUp, StopwatchKeepsItsPhaseBothWays) {
   std::vector<Entity> entities = player_on_items({ItemKind::StopwatchTick});
   entities[0].inventory->slots = {ItemKind::StopwatchTock, ItemKind::Sword};
-  entities[0].inventory->next_slot = 0;
+  entities[0].inventory->next_slot = NextSlot::First;
   pick_up(entities);
   EXPECT_EQ(entities[0].inventory->slots[0], ItemKind::StopwatchTick);
   EXPECT_EQ(entities[1].item, ItemKind::StopwatchTock);
@@ -78,7 +78,7 @@ TEST(PickUp, AppleHealsFullyWhenHurt) {
   EXPECT_EQ(entities[0].health->hp, 12);
   EXPECT_TRUE(entities[1].removed);
   EXPECT_FALSE(entities[1].item);
-  EXPECT_EQ(entities[0].inventory->next_slot, 2);  // never held
+  EXPECT_EQ(entities[0].inventory->next_slot, NextSlot::Empty);  // never held
 }
 
 TEST(PickUp, AppleAtFullHealthStaysAndHidesLaterItems) {

@@ -93,8 +93,9 @@ void check_entity(const World& world, std::size_t i) {
   if (e.health && e.health->hp < 0) fail("hp below 0");
   if (i != 0 && e.health && e.health->hp > e.health->max_hp) fail("monster above max_hp");
   const std::optional<Behaviour>& b = world.behaviours[i];
-  if (b && b->state().index() != e.ai_kind) fail("behaviour of another kind");
-  if (!b && e.ai_kind != kNoBehaviour && !e.removed) fail("behaviour missing");
+  if (b && b->state().index() != static_cast<std::size_t>(e.ai_kind))
+    fail("behaviour of another kind");
+  if (!b && e.ai_kind != AiKind::None && !e.removed) fail("behaviour missing");
   if (e.effects) {
     std::size_t poisons = 0;
     std::size_t stuns = 0;
@@ -124,7 +125,7 @@ void check_invariants(const World& world, std::uint64_t seed, int step) {
   ASSERT_FALSE(world.entities.empty());
   const Entity& player = world.entities[0];
   ASSERT_TRUE(player.health && player.damage && player.inventory);
-  EXPECT_EQ(player.ai_kind, kNoBehaviour);
+  EXPECT_EQ(player.ai_kind, AiKind::None);
   EXPECT_FALSE(player.removed);
   EXPECT_TRUE(player.effects && player.effects->empty());  // only monsters are marked
   ASSERT_EQ(world.behaviours.size(), world.entities.size());

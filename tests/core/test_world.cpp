@@ -31,17 +31,18 @@ char kind_letter(const Entity& e) {
   if (e.door) return 'D';
   if (e.hole) return 'H';
   switch (e.ai_kind) {
-    case kSkeletonKind:
+    case AiKind::Skeleton:
       return 'S';
-    case kZombieKind:
+    case AiKind::Zombie:
       return 'Z';
-    case kDragonKind:
+    case AiKind::Dragon:
       return 'R';
-    case kFireKind:
+    case AiKind::Fire:
       return 'F';
-    default:
-      return 'W';
+    case AiKind::None:
+      break;
   }
+  return 'W';
 }
 
 }  // namespace

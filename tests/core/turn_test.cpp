@@ -249,7 +249,7 @@ TEST(TakeTurn, FireSpawnedIntoALowerSlotActsAtOnce) {
   const std::size_t dragon = add(world, templates::dragon(), 12, 3);
   world.entities[opened].removed = true;
   take_turn(world, Action::Wait, false);
-  ASSERT_EQ(world.entities[opened].ai_kind, kFireKind);
+  ASSERT_EQ(world.entities[opened].ai_kind, AiKind::Fire);
   EXPECT_LT(opened, dragon);
   EXPECT_EQ(fire_state(world, opened).age, 1);
   EXPECT_EQ(fire_state(world, world.entities.size() - 1).age, 1);

@@ -24,7 +24,7 @@ void expect_aligned(const World& world) {
   ASSERT_TRUE(world.previous_entities);
   ASSERT_EQ(world.previous_entities->size(), world.entities.size());
   for (std::size_t i = 0; i < world.entities.size(); ++i) {
-    EXPECT_EQ(world.behaviours[i].has_value(), world.entities[i].ai_kind != kNoBehaviour) << i;
+    EXPECT_EQ(world.behaviours[i].has_value(), world.entities[i].ai_kind != AiKind::None) << i;
   }
 }
 
@@ -114,7 +114,7 @@ TEST(NextLevel, KeepsThePlayerAndReplacesEverythingElse) {
   player.health->hp = 5;
   player.effects = std::vector<StatusEffect>{{EffectKind::Poisoned, 1, 4}};
   player.inventory->slots = {ItemKind::StopwatchTick, ItemKind::Garlic};
-  player.inventory->next_slot = 0;
+  player.inventory->next_slot = NextSlot::First;
   player.x = 30;
   add(world, templates::skeleton(), 40, 40);
 
@@ -129,7 +129,7 @@ TEST(NextLevel, KeepsThePlayerAndReplacesEverythingElse) {
   EXPECT_EQ(moved.health->hp, 5);
   EXPECT_EQ(moved.effects->front().turns, 4);
   EXPECT_EQ(moved.inventory->slots[0], ItemKind::StopwatchTick);
-  EXPECT_EQ(moved.inventory->next_slot, 0);
+  EXPECT_EQ(moved.inventory->next_slot, NextSlot::First);
   ASSERT_EQ(world.entities.size(), level.entities.size() + 1);
   EXPECT_EQ(world.entities.back(), level.entities.back());
   EXPECT_EQ(*world.previous_entities, world.entities);

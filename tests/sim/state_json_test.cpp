@@ -54,7 +54,7 @@ TEST(StateJson, AbsentListsAreNullAndStunsCarryNoNumbers) {
   entities[0].effects = std::vector<StatusEffect>{
       {EffectKind::Stunned, 5, 9}, {EffectKind::StunCooldown, -1, 3}, {EffectKind::Poisoned, 1, 6}};
   entities[0].inventory->slots = {ItemKind::StopwatchTick, ItemKind::Sword};
-  entities[0].inventory->next_slot = 0;
+  entities[0].inventory->next_slot = NextSlot::First;
   const Json player = entity_json(entities, 0, std::nullopt);
   EXPECT_EQ(player["effects"],
             Json::parse(R"j([["Stunned", 0, 0], ["StunCooldown", 0, 0], ["Poisoned", 1, 6]])j"));

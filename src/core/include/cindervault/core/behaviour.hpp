@@ -89,8 +89,8 @@ class Behaviour {
   BehaviourState state_;
 };
 
-// A fresh behaviour in its initial state for ai_kind 0..3; none otherwise.
-std::optional<Behaviour> make_behaviour(std::uint8_t ai_kind);
+// A fresh behaviour in its initial state; none for AiKind::None.
+std::optional<Behaviour> make_behaviour(AiKind ai_kind);
 
 // The 19 fire cells around (x, y) for a breath facing +1 or -1, row by row.
 std::vector<Entity> fire_pattern(std::int32_t x, std::int32_t y, std::int32_t facing);

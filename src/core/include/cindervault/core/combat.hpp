@@ -21,6 +21,11 @@ inline constexpr std::int32_t kPoisonTurns = 6;
 // its own fields.
 void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy);
 
+// The damage an attacker's hit carries before any target is considered:
+// a Sword doubles it, then a Dagger halves it (truncating toward zero), so
+// the two together give the plain damage back. The side panel shows this.
+std::int32_t carried_damage(std::int32_t base, const std::optional<Inventory>& items);
+
 // Runs the entity's status effects down at the end of its turn.
 void tick_effects(Entity& entity);
 

@@ -13,12 +13,9 @@
 
 namespace cinder {
 
-// ai_kind 0..3 select a behaviour; this one means none.
-inline constexpr std::uint8_t kNoBehaviour = 4;
-inline constexpr std::uint8_t kSkeletonKind = 0;
-inline constexpr std::uint8_t kZombieKind = 1;
-inline constexpr std::uint8_t kDragonKind = 2;
-inline constexpr std::uint8_t kFireKind = 3;
+// Which behaviour moves an entity. The numbers are the game's own (the
+// simulator prints them); None is an entity that never acts.
+enum class AiKind : std::uint8_t { Skeleton = 0, Zombie = 1, Dragon = 2, Fire = 3, None = 4 };
 
 struct Health {
   std::int32_t hp;
@@ -43,7 +40,7 @@ struct Entity {
   bool hidden_outside_room = false;  // drawn only inside the player's room
   bool solid = false;                // while alive, nothing may move in
   std::optional<Inventory> inventory;
-  std::uint8_t ai_kind = kNoBehaviour;
+  AiKind ai_kind = AiKind::None;
   std::optional<ItemKind> item;  // lying here to be picked up
   bool removed = false;          // gone; the slot may be reused
   bool door = false;             // opens when the player walks into it

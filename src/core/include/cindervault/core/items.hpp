@@ -43,14 +43,17 @@ bool is_stopwatch(ItemKind kind);
 // Tick becomes tock and tock becomes tick; other kinds are unchanged.
 ItemKind flip_stopwatch(ItemKind kind);
 
-// next_slot values: where the next pick-up goes.
-inline constexpr std::uint8_t kNextSlotFirst = 0;
-inline constexpr std::uint8_t kNextSlotSecond = 1;
-inline constexpr std::uint8_t kNextSlotEmpty = 2;  // both slots still empty
+// Where the next pick-up goes. The numbers are the game's own (the simulator
+// prints them).
+enum class NextSlot : std::uint8_t {
+  First = 0,
+  Second = 1,
+  Empty = 2,  // both slots still empty
+};
 
 struct Inventory {
   std::array<std::optional<ItemKind>, 2> slots;
-  std::uint8_t next_slot = kNextSlotEmpty;
+  NextSlot next_slot = NextSlot::Empty;
 
   // Either slot holds this exact kind.
   bool holds(ItemKind kind) const;

@@ -19,11 +19,19 @@ namespace cinder {
 // alive stands on the target. Returns whether it moved.
 bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy);
 
+// One step on the grid: -1, 0 or 1 cells along each axis.
+struct Step {
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
+
+  friend bool operator==(const Step&, const Step&) = default;
+};
+
 // The unit step from entity i toward the player (entity 0), or nothing when
 // the player is farther than range in either direction. Ties go to the
 // vertical step.
-std::optional<std::pair<std::int32_t, std::int32_t>> step_toward_player(
-    std::size_t i, const std::vector<Entity>& entities, std::int32_t range);
+std::optional<Step> step_toward_player(std::size_t i, const std::vector<Entity>& entities,
+                                       std::int32_t range);
 
 // The player is one of the four orthogonal neighbours of entity i.
 bool beside_player(std::size_t i, const std::vector<Entity>& entities);
