@@ -90,7 +90,12 @@ TEST_F(BuiltInFont, RendersEveryVisibleAsciiGlyphAtEachTextSize) {
 }
 
 // Hinting snaps horizontal strokes to whole pixels: the bar of an 'H' at 12
-// pixels is a row of fully covered texels rather than two half-grey rows.
+// pixels is one row of nearly fully covered texels rather than two grey rows.
+// The font's bar is a little thinner than a pixel at this size, so the
+// snapped row is about 240 of 255 covered; left unhinted it lies across two
+// rows of about 196 and 44.
+constexpr std::uint8_t kSnappedCoverage = 224;
+
 TEST_F(BuiltInFont, HintingKeepsTheSmallestTextCrisp) {
   ASSERT_EQ(FT_Set_Pixel_Sizes(face(), 0, kSmallestTextSize), 0);
   ASSERT_EQ(FT_Load_Char(face(), 'H', FT_LOAD_RENDER), 0);
@@ -100,7 +105,7 @@ TEST_F(BuiltInFont, HintingKeepsTheSmallestTextCrisp) {
     int32_t run = 0;
     for (unsigned column = 0; column < bitmap.width; ++column) {
       const auto value = bitmap.buffer[static_cast<std::ptrdiff_t>(row) * bitmap.pitch + column];
-      run = value == 255 ? run + 1 : 0;
+      run = value >= kSnappedCoverage ? run + 1 : 0;
       widest_solid_run = std::max(widest_solid_run, run);
     }
   }
