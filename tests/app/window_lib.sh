@@ -33,7 +33,8 @@ start_game() {
   env -u SDL_VIDEODRIVER "$1" 2>"$WORK/game.log" &
   GAME_PID=$!
   for _ in $(seq 1 150); do
-    WID=$(xdotool search --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
+    # The game's own window: found by its process, then checked by title.
+    WID=$(xdotool search --all --pid "$GAME_PID" --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
     [ -n "$WID" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
     sleep 0.1

@@ -105,7 +105,7 @@ std::vector<BadInput> bad_inputs() {
   inputs.push_back({"truncated in the header", {good.begin(), good.begin() + 20}});
   inputs.push_back({"truncated in the data", {good.begin(), good.end() - 20}});
   std::vector<std::byte> corrupted = good;
-  corrupted[40] ^= std::byte{0x5A};  // inside the image data: the CRC no longer matches
+  corrupted.at(40) ^= std::byte{0x5A};  // inside the image data: the CRC no longer matches
   inputs.push_back({"corrupted data", corrupted});
   return inputs;
 }

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
+# cindervault_add_gtest(<target> LABELS <label>... [SHARDS <n>] [TIMEOUT <s>]
+#                       [PROPERTIES <property> <value>...])
+#
+# Registers a GoogleTest executable with ctest as one entry, or as <n>
+# entries that each run a share of its tests (GoogleTest's sharding), so
+# that a long executable can use both cores. Each entry is one process: its
+# tests share one start-up and, for the drawing tests, one OpenGL context,
+# instead of paying for a process each. The output names every failing
+# case; run the executable with --gtest_filter to repeat one.
+function(cindervault_add_gtest target)
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "LABELS;PROPERTIES" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    set(names ${target})
+  else()
+    math(EXPR last "${ARG_SHARDS} - 1")
+    set(names)
+    foreach(index RANGE ${last})
+      list(APPEND names ${target}_${index})
+    endforeach()
+  endif()
+  set(index 0)
+  foreach(name IN LISTS names)
+    add_test(NAME ${name} COMMAND ${target} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}" TIMEOUT ${ARG_TIMEOUT}
+                                            ${ARG_PROPERTIES})
+    if(ARG_SHARDS GREATER 1)
+      set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+endfunction()
