@@ -164,8 +164,12 @@ def main():
     def cleanup():
         for process in reversed(processes):
             if process.poll() is None:
-                process.kill()
-                process.wait()
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
         shutil.rmtree(runtime, ignore_errors=True)
 
     try:
@@ -212,6 +216,14 @@ def main():
         if status != 0:
             fail(f"the game exited with status {status} after SIGTERM")
         print("high-DPI test passed")
+    except SystemExit:
+        for name in ("game.log", "weston.log"):
+            path = os.path.join(runtime, name)
+            if os.path.exists(path):
+                print(f"--- {name}:", file=sys.stderr)
+                with open(path, encoding="utf-8", errors="replace") as log:
+                    sys.stderr.write(log.read())
+        raise
     finally:
         cleanup()
 
