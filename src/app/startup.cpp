@@ -14,6 +14,7 @@
 #include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/png.hpp"
 #include "error_report.hpp"
+#include "hangup.hpp"
 
 namespace cinder::app {
 namespace {
@@ -152,6 +153,8 @@ int run_game(const StartupAssets& assets) {
   // Installed before anything can log, and alive until the process ends.
   static ConsoleLogger logger;
   install_logger(logger);
+  // A hangup from here on ends the run through the same shutdown as a quit.
+  const HangupWatch hangup;
 
   StartupResult started = start_up(assets);
   if (StartupFailure* failure = std::get_if<StartupFailure>(&started)) {

@@ -15,6 +15,7 @@ constexpr std::string_view kUsage =
     "  cindervault-sim play     --seed N [--debug] [--keys KEYS] [--each]\n"
     "  cindervault-sim generate --seed N --depth D [--slots ITEM[,ITEM]]\n"
     "  cindervault-sim --help\n"
+    "  cindervault-sim --version\n"
     "\n"
     "Runs the rules of Cindervault without a window and prints the world as JSON.\n"
     "\n"
@@ -51,8 +52,43 @@ std::optional<T> parse_decimal(std::string_view text) {
   return value;
 }
 
+// How much of an argument a message shows, in printed characters.
+constexpr std::size_t kMaxQuotedLength = 80;
+
+// One byte as it appears inside a quoted argument: printable ASCII as it is,
+// the common control characters by their C names, anything else (other
+// control bytes, DEL, every byte of a non-ASCII character) as \xHH.
+std::string escaped_byte(unsigned char byte) {
+  switch (byte) {
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\r':
+      return "\\r";
+    default:
+      break;
+  }
+  if (byte >= 0x20 && byte < 0x7f) return std::string(1, static_cast<char>(byte));
+  constexpr std::string_view kHex = "0123456789abcdef";
+  return {'\\', 'x', kHex[static_cast<std::size_t>(byte / 16)],
+          kHex[static_cast<std::size_t>(byte % 16)]};
+}
+
+// An argument as a message quotes it. The message is one line on a terminal,
+// whatever the argument holds, so nothing in it is printed raw but printable
+// ASCII; a very long argument is cut after its first characters and its
+// length is said instead.
 std::string quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  std::string shown;
+  std::size_t used = 0;
+  for (; used < text.size(); ++used) {
+    const std::string piece = escaped_byte(static_cast<unsigned char>(text[used]));
+    if (shown.size() + piece.size() > kMaxQuotedLength) break;
+    shown += piece;
+  }
+  if (used == text.size()) return "'" + shown + "'";
+  return "'" + shown + "'... (" + std::to_string(text.size()) + " bytes)";
 }
 
 UsageError fail(std::string message) {
@@ -114,11 +150,7 @@ Request parse_play(const Options& options) {
   if (options.keys) {
     for (const char c : *options.keys) {
       if (!key_from_char(c)) {
-        const auto code = static_cast<unsigned>(static_cast<unsigned char>(c));
-        return fail("unknown key character " +
-                    (code >= 0x20 && code < 0x7f ? quoted(std::string_view(&c, 1))
-                                                 : "with code " + std::to_string(code)) +
-                    " in --keys");
+        return fail("unknown key character " + quoted(std::string_view(&c, 1)) + " in --keys");
       }
     }
     play.keys = std::string(*options.keys);
@@ -166,6 +198,7 @@ Request parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return fail("no command given (try --help)");
   const std::string_view command = args[0];
   if (command == "--help") return HelpRequest{};
+  if (command == "--version") return VersionRequest{};
   if (command != "play" && command != "generate") {
     return fail("unknown command " + quoted(command) + " (expected play or generate)");
   }

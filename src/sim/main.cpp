@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
   }
   if (std::holds_alternative<cinder::sim::HelpRequest>(request)) {
     std::cout << cinder::sim::usage_text();
+  } else if (std::holds_alternative<cinder::sim::VersionRequest>(request)) {
+    // The version is the project's, handed over by the build.
+    std::cout << "cindervault-sim " << CINDERVAULT_VERSION << '\n';
   } else if (const auto* play = std::get_if<cinder::sim::PlayRequest>(&request)) {
     cinder::sim::run_play(*play, std::cout);
   } else {

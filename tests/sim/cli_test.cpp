@@ -71,8 +71,13 @@ TEST(CommandLine, Help) {
 TEST(CommandLine, BadInputSaysWhatIsWrong) {
   struct Case {
     std::vector<std::string_view> args;
-    std::string_view expected;  // part of the message
+    std::string expected;  // part of the message
   };
+  const std::string long_digits(100000, '9');
+  const std::string long_escapes(100, '\x1b');
+  std::string twenty_escapes;  // as many as fit into 80 characters
+  for (int i = 0; i < 20; ++i)
+    twenty_escapes += "\\x1b";
   const std::vector<Case> cases = {
       {{}, "no command"},
       {{"dance"}, "unknown command 'dance'"},
@@ -85,7 +90,8 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
       {{"play", "--seed", " 1"}, "got ' 1'"},
       {{"play", "--seed", "18446744073709551616"}, "18446744073709551615"},
       {{"play", "--seed", "1", "--keys", "wq"}, "unknown key character 'q'"},
-      {{"play", "--seed", "1", "--keys", "\t"}, "code 9"},
+      {{"play", "--seed", "1", "--keys", "\t"}, "unknown key character '\\t'"},
+      {{"play", "--seed", "1", "--keys", "w\x7f"}, "unknown key character '\\x7f'"},
       {{"play", "--seed", "1", "--keys"}, "--keys needs"},
       {{"play", "--seed", "1", "--seed", "2"}, "more than once"},
       {{"play", "--seed", "1", "--depth", "2"}, "option of generate"},
@@ -101,6 +107,19 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
       {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,"}, "unknown item name ''"},
       {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,Sword,Sword"}, "at most two"},
       {{"generate", "--seed", "1", "--depth", "1", "--debug"}, "option of play"},
+      // A quoted argument shows control characters, DEL and non-ASCII bytes
+      // as escapes, and only the start of a long argument.
+      {{"play", "--seed", "1\n2"}, "got '1\\n2'"},
+      {{"play", "--seed", "1\r"}, "got '1\\r'"},
+      {{"bad\x1b[31m"}, "unknown command 'bad\\x1b[31m'"},
+      {{"play", "--seed", "1",
+        "--s\xc3\xa9"
+        "ed"},
+       "unknown option '--s\\xc3\\xa9ed'"},
+      {{"generate", "--seed", "1", "--depth", "1", "--slots", "Sword,\x01\xff"},
+       "unknown item name '\\x01\\xff'"},
+      {{"play", "--seed", long_digits}, "got '" + std::string(80, '9') + "'... (100000 bytes)"},
+      {{"play", "--seed", long_escapes}, "got '" + twenty_escapes + "'... (100 bytes)"},
       {{"generate", "--seed", "1", "--depth", "1", "--keys", "w"}, "option of play"},
   };
   for (const Case& c : cases) {

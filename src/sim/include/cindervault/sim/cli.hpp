@@ -33,12 +33,15 @@ struct GenerateRequest {
 
 struct HelpRequest {};
 
+// `--version`: the program's name and the project's version.
+struct VersionRequest {};
+
 // What is wrong with the command line, worded for the user.
 struct UsageError {
   std::string message;
 };
 
-using Request = std::variant<PlayRequest, GenerateRequest, HelpRequest, UsageError>;
+using Request = std::variant<PlayRequest, GenerateRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `args` excludes the program name.
 [[nodiscard]] Request parse_command_line(std::span<const std::string_view> args);
