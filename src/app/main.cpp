@@ -9,5 +9,6 @@ int main() {
   return cinder::app::run_game({
       .sheet_png = cinder::assets::sprite_sheet_png(),
       .font_ttf = cinder::assets::font_ttf(),
+      .window_icon_png = cinder::assets::window_icon_png(),
   });
 }

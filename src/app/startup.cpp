@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +87,29 @@ std::string join(const std::vector<std::string>& names) {
   return joined;
 }
 
+// Gives the window the application's icon, which task bars and window
+// switchers show. The window works without one, so a failure is only a
+// warning. SDL copies the pixels, so the surface can go right after.
+void set_window_icon(SDL_Window* window, std::span<const std::byte> png) {
+  if (png.empty()) return;
+  render::DecodeResult icon = render::decode_png(png);
+  if (!icon.image) {
+    log::warn(kModule, "Could not decode the window icon: " + icon.error);
+    return;
+  }
+  render::Image& image = *icon.image;
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  // RGBA32 names the bytes in memory order, as the decoder writes them.
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) {
+    log::warn(kModule, std::string("Could not make the window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, surface.get());
+}
+
 // The window, its GL context, the renderer, the font and the two sheets, in
 // that order. Returns a failure, or nothing once all of them exist.
 std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
@@ -92,6 +117,7 @@ std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const Start
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
   if (!shell.window) return fatal_sdl("Could not create the window");
+  set_window_icon(shell.window.get(), assets.window_icon_png);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
   if (!shell.gl_context) return fatal_sdl("Could not create the OpenGL context");

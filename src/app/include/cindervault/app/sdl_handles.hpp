@@ -41,6 +41,11 @@ struct WindowDeleter {
 };
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
 // SDL_GLContext is an opaque pointer.
 struct GlContextDeleter {
   void operator()(void* context) const { SDL_GL_DeleteContext(context); }

@@ -38,6 +38,7 @@ inline constexpr int kBadSheetExitStatus = 1;
 struct StartupAssets {
   std::span<const std::byte> sheet_png;
   std::span<const std::byte> font_ttf;
+  std::span<const std::byte> window_icon_png = {};  // empty: the window gets no icon
 };
 
 // What the frames draw with; made once at start-up.

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Cindervault developers
+# SPDX-License-Identifier: MIT
+# window_test.sh ROOT: run under xvfb-run. Starts the packaged game from the
+# unpacked tree ROOT, finds its window by the game's process id, and checks
+# the window's title and that its icon is the packaged 64-pixel icon, pixel
+# for pixel, as task bars and window switchers read it (_NET_WM_ICON).
+set -euo pipefail
+root=$1
+fail() { echo "FAIL: $*" >&2; [ -s "$work/game.log" ] && cat "$work/game.log" >&2; exit 1; }
+CONVERT=$(command -v convert-im6.q16 || command -v convert)
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The real X11 window, never a headless driver.
+env -u SDL_VIDEODRIVER "$root/usr/games/cindervault" 2>"$work/game.log" &
+pid=$!
+win=
+for _ in $(seq 1 150); do
+  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$win" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the game exited before showing a window"
+  sleep 0.1
+done
+[ -n "$win" ] || fail "no window of process $pid appeared"
+
+title=$(xprop -id "$win" -notype _NET_WM_NAME)
+[ "$title" = '_NET_WM_NAME = "Cindervault"' ] || fail "title: $title"
+
+# "_NET_WM_ICON = 64, 64, argb, argb, ..." as 32-bit cardinals.
+xprop -id "$win" -notype 32c _NET_WM_ICON >"$work/icon.txt"
+"$CONVERT" "$root/usr/share/icons/hicolor/64x64/apps/org.cindervault.Cindervault.png" \
+  -depth 8 "rgba:$work/icon.rgba"
+python3 - "$work/icon.txt" "$work/icon.rgba" <<'PY' || fail "the window's icon is not the packaged one"
+import sys
+text = open(sys.argv[1]).read()
+if "=" not in text:
+    sys.exit("no _NET_WM_ICON: " + text.strip())
+numbers = [int(n) for n in text.split("=", 1)[1].replace(",", " ").split()]
+rgba = open(sys.argv[2], "rb").read()
+want = [64, 64] + [
+    (rgba[i + 3] << 24) | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]
+    for i in range(0, len(rgba), 4)
+]
+# X11 may list more sizes after the first; SDL sets one.
+if numbers[: len(want)] != want:
+    sys.exit("icon differs: %s..." % numbers[:6])
+PY
+kill -0 "$pid" 2>/dev/null || fail "the game died"
+echo "packaged game's window: ok ($win)"
