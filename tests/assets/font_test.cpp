@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 #include "cindervault/assets/assets.hpp"
-#include "png_image.hpp"
+#include "cindervault/test_support/files.hpp"
+#include "cindervault/test_support/freetype.hpp"
 
 namespace cinder::assets::test {
 namespace {
@@ -24,15 +24,6 @@ constexpr FT_ULong kFirstLatin1 = 0xa0;
 constexpr FT_ULong kLastLatin1 = 0xff;
 constexpr FT_UInt kTextSizes[] = {12, 18, 24};
 constexpr FT_UInt kSmallestTextSize = 12;
-
-struct LibraryDeleter {
-  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
-struct FaceDeleter {
-  void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
-using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 class BuiltInFont : public ::testing::Test {
  protected:
@@ -51,12 +42,12 @@ class BuiltInFont : public ::testing::Test {
   FT_Face face() const { return face_.get(); }
 
  private:
-  Library library_;  // declared first: the face must go before its library
-  Face face_;
+  test_support::FreeTypeLibrary library_;  // declared first: the face must go before its library
+  test_support::FreeTypeFace face_;
 };
 
 TEST(BuiltInFontFile, EmbeddedBytesAreTheCommittedFile) {
-  const auto file = read_file(CINDERVAULT_FONT_FILE);
+  const auto file = test_support::read_file(CINDERVAULT_FONT_FILE);
   ASSERT_TRUE(file.has_value());
   const auto embedded = font_ttf();
   EXPECT_TRUE(std::equal(embedded.begin(), embedded.end(), file->begin(), file->end()));

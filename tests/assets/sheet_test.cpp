@@ -4,7 +4,6 @@
 // and that the committed PNG is what its text source makes.
 
 #include <gtest/gtest.h>
-#include <spng.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,10 +14,15 @@
 #include <vector>
 
 #include "cindervault/assets/assets.hpp"
-#include "png_image.hpp"
+#include "cindervault/test_support/files.hpp"
+#include "cindervault/test_support/png_file.hpp"
 
 namespace cinder::assets::test {
 namespace {
+
+using test_support::PngImage;
+using test_support::read_file;
+using test_support::Rgba;
 
 constexpr uint32_t kSheetWidth = 160;
 constexpr uint32_t kSheetHeight = 576;
@@ -27,6 +31,11 @@ constexpr int32_t kColumns = 5;
 constexpr int32_t kHeartRow = 2;
 constexpr int32_t kHeartPiecePixels = 12;
 constexpr uint8_t kNearWhite = 230;  // 0.9 of full intensity
+
+// Pixel rectangle on an image.
+struct PixelRect {
+  int32_t x, y, w, h;
+};
 
 // A sprite as the entity templates name it: the rectangle of its first frame
 // and how many frames lie to its right.
@@ -64,6 +73,17 @@ PixelRect cell(int32_t column, int32_t row) {
   return {column * kCellPixels, row * kCellPixels, kCellPixels, kCellPixels};
 }
 
+// Number of texels in `rect` whose alpha is not 0.
+int32_t opaque_count(const PngImage& image, PixelRect rect) {
+  int32_t count = 0;
+  for (int32_t y = rect.y; y < rect.y + rect.h; ++y) {
+    for (int32_t x = rect.x; x < rect.x + rect.w; ++x) {
+      if (image.at(static_cast<uint32_t>(x), static_cast<uint32_t>(y)).a != 0) ++count;
+    }
+  }
+  return count;
+}
+
 bool inside_sheet(PixelRect rect) {
   return rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 &&
          rect.x + rect.w <= static_cast<int32_t>(kSheetWidth) &&
@@ -75,7 +95,7 @@ bool contains(PixelRect rect, int32_t x, int32_t y) {
 }
 
 const PngImage& sheet() {
-  static const std::optional<PngImage> image = decode_png(sprite_sheet_png());
+  static const std::optional<PngImage> image = test_support::decode_png_file(sprite_sheet_png());
   if (!image) throw std::runtime_error("the built-in sprite sheet does not decode");
   return *image;
 }
@@ -99,9 +119,9 @@ TEST(SpriteSheet, IsAnEightBitRgbaPngOf160By576) {
   const PngImage& image = sheet();
   EXPECT_EQ(image.width, kSheetWidth);
   EXPECT_EQ(image.height, kSheetHeight);
-  EXPECT_EQ(image.colour_type, SPNG_COLOR_TYPE_TRUECOLOR_ALPHA);
+  EXPECT_EQ(image.colour_type, test_support::kPngTruecolourAlpha);
   EXPECT_EQ(image.bit_depth, 8);
-  EXPECT_EQ(image.interlace, SPNG_INTERLACE_NONE);
+  EXPECT_EQ(image.interlace, test_support::kPngNotInterlaced);
 }
 
 // The generator is run into the build folder by the ctest fixture first.
@@ -109,7 +129,7 @@ TEST(SpriteSheet, CommittedFileIsWhatTheTextSourceMakes) {
   const auto file = read_file(CINDERVAULT_REGENERATED_SHEET);
   ASSERT_TRUE(file.has_value()) << "run the tests with ctest: the generator makes "
                                 << CINDERVAULT_REGENERATED_SHEET;
-  const auto regenerated = decode_png(*file);
+  const auto regenerated = test_support::decode_png_file(*file);
   ASSERT_TRUE(regenerated.has_value());
   EXPECT_EQ(regenerated->width, sheet().width);
   EXPECT_EQ(regenerated->height, sheet().height);

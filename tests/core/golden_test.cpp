@@ -9,10 +9,11 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "cindervault/core/generator.hpp"
+#include "cindervault/test_support/files.hpp"
 #include "test_world.hpp"
 
 namespace cinder {
@@ -38,11 +39,9 @@ TEST_P(GoldenLevel, MatchesItsDigest) {
     std::ofstream(path) << actual;
     GTEST_SKIP() << "rewrote " << path;
   }
-  std::ifstream in(path);
-  ASSERT_TRUE(in) << "missing " << path;
-  std::stringstream expected;
-  expected << in.rdbuf();
-  EXPECT_EQ(actual, expected.str());
+  const std::optional<std::string> expected = test_support::read_text_file(path);
+  ASSERT_TRUE(expected) << "missing " << path;
+  EXPECT_EQ(actual, *expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GoldenLevel,

@@ -21,13 +21,13 @@ inline constexpr auto kSide = static_cast<float>(kSurfaceSize);
 class GlTest : public testing::Test {
  protected:
   void SetUp() override {
-    const Surface& surface = offscreen_surface();
-    if (!surface.ready) GTEST_SKIP() << "no offscreen OpenGL context: " << surface.reason;
+    const test_support::OffscreenGl& surface = offscreen_surface();
+    if (!surface.ready()) GTEST_SKIP() << "no offscreen OpenGL context: " << surface.error();
     gl::Viewport(0, 0, kSurfaceSize, kSurfaceSize);
     renderer_.emplace();
   }
   void TearDown() override {
-    if (!offscreen_surface().ready) return;
+    if (!offscreen_surface().ready()) return;
     renderer_.reset();
     EXPECT_EQ(gl::GetError(), static_cast<GLenum>(GL_NO_ERROR));
   }

@@ -6,11 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "cindervault/render/font.hpp"
 #include "cindervault/render/png.hpp"
+#include "cindervault/test_support/offscreen_gl.hpp"
 
 namespace cinder::render::test {
 
@@ -22,13 +22,9 @@ const FontFace& test_face();
 // Window size of the offscreen context, in device pixels.
 inline constexpr int kSurfaceSize = 64;
 
-// The process-wide offscreen context, made current; null when it cannot be
-// created, with the reason in `reason`.
-struct Surface {
-  bool ready = false;
-  std::string reason;
-};
-const Surface& offscreen_surface();
+// The process-wide offscreen context of kSurfaceSize pixels square, made
+// current; not ready when it cannot be created, and then it says why.
+const test_support::OffscreenGl& offscreen_surface();
 
 struct Pixel {
   int r = 0, g = 0, b = 0, a = 0;

@@ -10,25 +10,20 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cindervault/test_support/files.hpp"
+
 namespace {
+
+using cinder::test_support::read_text_file;
 
 struct Outcome {
   int status = -1;
   std::string out;
   std::string err;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // Runs the simulator with exactly these arguments: no shell between, so an
 // argument may hold any byte but NUL.
@@ -57,8 +52,8 @@ Outcome run(const std::vector<std::string>& args) {
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
   posix_spawn_file_actions_destroy(&files);
-  o.out = slurp(out);
-  o.err = slurp(err);
+  o.out = read_text_file(out).value_or("");
+  o.err = read_text_file(err).value_or("");
   std::remove(out.c_str());
   std::remove(err.c_str());
   return o;

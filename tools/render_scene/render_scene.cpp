@@ -6,28 +6,25 @@
 // and 24 pixels, and, when given, every cell of a sprite sheet at 48 pixels.
 //
 //   render_scene [--out scene.png] [--font font.ttf] [--sheet sheet.png] [--scale 2]
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "cindervault/render/gl_functions.hpp"
-#include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/png.hpp"
 #include "cindervault/render/renderer.hpp"
+#include "cindervault/test_support/files.hpp"
+#include "cindervault/test_support/offscreen_gl.hpp"
 
 namespace {
 
 using namespace cinder::render;
+using cinder::test_support::read_file;
 
 constexpr float kCell = 48.0f;         // sprites on the map
 constexpr float kSheetCell = 32.0f;    // cells of the sprite sheet
@@ -41,15 +38,6 @@ struct Options {
   std::string sheet;
   float scale = 1.0f;
 };
-
-std::optional<std::vector<std::byte>> read_file(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::vector<std::byte> bytes(chars.size());
-  std::memcpy(bytes.data(), chars.data(), chars.size());
-  return bytes;
-}
 
 // Two 32-pixel cells: an arrow pointing up-right with a red corner (shows
 // rotation and mirroring) and a white heart-like blob for tinting.
@@ -224,19 +212,10 @@ int main(int argc, char** argv) {
   const int device_width = static_cast<int>(width * options->scale);
   const int device_height = static_cast<int>(height * options->scale);
 
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);  // a real display may be chosen with the variable
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail(std::string("SDL: ") + SDL_GetError());
-  SDL_Window* window = SDL_CreateWindow("render_scene", 0, 0, device_width, device_height,
-                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
-  if (context == nullptr) return fail(std::string("no OpenGL context: ") + SDL_GetError());
-  if (const auto missing = load_gl(SDL_GL_GetProcAddress); !missing.empty()) {
-    return fail("missing OpenGL entry point " + missing.front());
-  }
-  gl::Viewport(0, 0, device_width, device_height);
+  const cinder::test_support::OffscreenGl context(device_width, device_height, "render_scene");
+  if (!context.ready()) return fail(context.error());
 
-  Image pixels{
-      static_cast<std::uint32_t>(device_width), static_cast<std::uint32_t>(device_height), {}};
+  Image pixels;
   {
     Renderer renderer;
     auto font = renderer.create_font(*font_bytes);
@@ -256,20 +235,8 @@ int main(int argc, char** argv) {
     renderer.finish_frame();
     renderer.render(width, height, {0.1f, 0.1f, 0.1f, 1.0f});
     renderer.synchronize();
-
-    std::vector<std::uint8_t> bottom_up(std::size_t(device_width) * std::size_t(device_height) * 4);
-    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl::ReadPixels(0, 0, device_width, device_height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
-    const std::size_t row = std::size_t(device_width) * 4;
-    pixels.rgba.resize(bottom_up.size());
-    for (std::size_t y = 0; y < std::size_t(device_height); ++y) {
-      std::memcpy(&pixels.rgba[y * row], &bottom_up[(std::size_t(device_height) - 1 - y) * row],
-                  row);
-    }
+    pixels = cinder::test_support::read_pixels(device_width, device_height);
   }
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
 
   const auto png = encode_png(pixels);
   if (!png) return fail("cannot encode the image");
