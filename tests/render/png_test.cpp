@@ -105,7 +105,9 @@ std::vector<BadInput> bad_inputs() {
   inputs.push_back({"truncated in the header", {good.begin(), good.begin() + 20}});
   inputs.push_back({"truncated in the data", {good.begin(), good.end() - 20}});
   std::vector<std::byte> corrupted = good;
-  corrupted[40] ^= std::byte{0x5A};  // inside the image data: the CRC no longer matches
+  // Inside the image data: the CRC no longer matches. (The size check keeps
+  // GCC's null-dereference warning quiet in optimised builds.)
+  if (corrupted.size() > 40) corrupted[40] ^= std::byte{0x5A};
   inputs.push_back({"corrupted data", corrupted});
   return inputs;
 }
