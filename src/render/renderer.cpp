@@ -95,6 +95,7 @@ class GpuFrame final : public DrawTarget {
   [[nodiscard]] float width() const override { return width_; }
   [[nodiscard]] float height() const override { return height_; }
   [[nodiscard]] std::size_t glyph_quads() const { return glyph_quads_; }
+  [[nodiscard]] float scale() const { return scale_; }
 
   void sprite(SheetHandle sheet, const Sprite& quad) override {
     if (sheet.id == 0 || sheet.id > sheets_.size()) return;
@@ -189,6 +190,10 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   gl::BindTexture(GL_TEXTURE_2D, state_->white.get());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Sampled like the glyph pages (and a map sheet in a frame where nothing
+  // shrinks): the driver then draws all of them with one compiled pipeline.
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   gl::BindTexture(GL_TEXTURE_2D, 0);
   state_->indices = make_buffer();
@@ -220,7 +225,9 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   }
   const bool solid_only = sheet->texture.get() == 0;
   const GLuint texture = solid_only ? state_->white.get() : sheet->texture.get();
-  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings);
+  const TexelSize texels = solid_only ? TexelSize{} : TexelSize{static_cast<float>(image->width),
+                                                                static_cast<float>(image->height)};
+  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
 }
@@ -237,8 +244,9 @@ void Renderer::finish_frame() {
     font->atlas.upload(font->face);
   state.draw_order.clear();
   std::size_t most_quads = 0;
+  const float scale = state.frame.scale();
   state.for_each_batch([&](Batch& batch) {
-    batch.upload();
+    batch.upload(scale);
     if (batch.quad_count() == 0) return;
     most_quads = std::max(most_quads, batch.quad_count());
     state.draw_order.push_back(&batch);
