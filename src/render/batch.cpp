@@ -67,6 +67,7 @@ void Batch::clear() {
   keys_sorted_ = true;
   uploaded_quads_ = 0;
   max_depth_ = 0.0f;
+  min_depth_ = 0.0f;
   first_order_ = 0;
 }
 
@@ -86,9 +87,11 @@ void Batch::add(const Sprite& quad, std::uint32_t order) {
   if (std::isnan(queued.depth)) queued.depth = 0.0f;
   if (index == 0) {
     max_depth_ = queued.depth;
+    min_depth_ = queued.depth;
     first_order_ = order;
   } else {
     max_depth_ = std::max(max_depth_, queued.depth);
+    min_depth_ = std::min(min_depth_, queued.depth);
   }
   if (!settings_.depth_ordered) return;
   const std::uint64_t key = std::uint64_t{ordered_bits(queued.depth)} << 32u | index;

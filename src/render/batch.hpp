@@ -52,6 +52,7 @@ class Batch {
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
   [[nodiscard]] float max_depth() const { return max_depth_; }
+  [[nodiscard]] float min_depth() const { return min_depth_; }
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }
 
  private:
@@ -75,6 +76,7 @@ class Batch {
   std::vector<Vertex> vertices_;
   std::size_t uploaded_quads_ = 0;
   float max_depth_ = 0.0f;
+  float min_depth_ = 0.0f;
   std::uint32_t first_order_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "batch.hpp"
@@ -137,6 +138,45 @@ class GpuFrame final : public DrawTarget {
 
 }  // namespace
 
+namespace {
+
+// What one batch needs of the depth buffer.
+struct DepthUse {
+  bool test = true;   // a quad drawn earlier may lie in front of one of its quads
+  bool write = true;  // a quad drawn later may lie behind one of its quads
+};
+
+// Batches go back to front by their frontmost quad, and each batch's quads
+// back to front, so the depth test only ever rejects a fragment where a
+// batch reaches behind one drawn before it. Where no batch does (the game's
+// map, panels and text lie in layers), the test and the writes change no
+// pixel and the driver can skip the depth buffer altogether.
+void plan_depth(const std::vector<Batch*>& order, std::vector<DepthUse>& use) {
+  use.resize(order.size());
+  float front_so_far = -std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    use[i].test = order[i]->min_depth() < front_so_far;
+    front_so_far = std::max(front_so_far, order[i]->max_depth());
+  }
+  float back_from_here = std::numeric_limits<float>::infinity();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    use[i].write = back_from_here < order[i]->max_depth();
+    back_from_here = std::min(back_from_here, order[i]->min_depth());
+  }
+}
+
+void set_depth(DepthUse use) {
+  if (!use.test && !use.write) {
+    gl::Disable(GL_DEPTH_TEST);
+    return;
+  }
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(use.test ? GL_LEQUAL : GL_ALWAYS);
+  gl::DepthMask(use.write ? GL_TRUE : GL_FALSE);
+}
+
+}  // namespace
+
 struct Renderer::State {
   // Declared so that the frame and the batches go before the GL objects they
   // use, and the program last.
@@ -149,6 +189,7 @@ struct Renderer::State {
   std::vector<std::unique_ptr<Font>> fonts;
   GpuFrame frame{sheets, fonts};
   std::vector<Batch*> draw_order;
+  std::vector<DepthUse> depth_use;  // by place in draw_order
   std::uint32_t draw_calls = 0;
 
   void for_each_batch(auto visit) {
@@ -258,6 +299,7 @@ void Renderer::finish_frame() {
     return a->max_depth() != b->max_depth() ? a->max_depth() < b->max_depth()
                                             : a->first_order() < b->first_order();
   });
+  plan_depth(state.draw_order, state.depth_use);
 }
 
 void Renderer::render(float width, float height, Color clear) {
@@ -272,8 +314,6 @@ void Renderer::render(float width, float height, Color clear) {
   if (!(width > 0.0f && height > 0.0f) || state.program.program.get() == 0) return;
 
   gl::Disable(GL_CULL_FACE);
-  gl::Enable(GL_DEPTH_TEST);
-  gl::DepthFunc(GL_LEQUAL);
   gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
   gl::UseProgram(state.program.program.get());
   // Logical pixels (origin top-left, y down) to clip space.
@@ -283,8 +323,9 @@ void Renderer::render(float width, float height, Color clear) {
   for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
     gl::EnableVertexAttribArray(attribute);
   }
-  for (const Batch* batch : state.draw_order) {
-    batch->draw();
+  for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
+    set_depth(state.depth_use[i]);
+    state.draw_order[i]->draw();
     ++state.draw_calls;
   }
   for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
@@ -296,6 +337,8 @@ void Renderer::render(float width, float height, Color clear) {
   gl::UseProgram(0);
   gl::Disable(GL_BLEND);
   gl::Disable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_TRUE);
 }
 
 void Renderer::synchronize() {
