@@ -50,11 +50,11 @@ struct SceneSprite {
   double degrees;  // clockwise, about the centre
 };
 
-// Eight lines of 25 characters: 200 glyphs.
+// Eight lines of 25 inked characters (no spaces): 200 glyphs.
 constexpr const char* kLines[] = {
-    "Damage: 2  Health: 12/12.", "The dragon breathes fire.", "Pick up the sword [,] now",
-    "Garlic poisons a monster.", "Stopwatch: every 2nd turn", "Mysterious hole: jump in!",
-    "Victory! Press R to retry", "Skeletons throw the bones",
+    "Damage:2,Health:12/12(ok)", "TheDragonBreathesFire!!!!", "PickUpTheSword[,]NowOrNot",
+    "GarlicPoisonsAMonster....", "Stopwatch:Every2ndTurn...", "MysteriousHole:JumpIn!!!!",
+    "Victory!PressRtoRetry....", "SkeletonsThrowTheirBones.",
 };
 
 std::vector<SceneSprite> make_sprites(int sheet_w, int sheet_h) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "shader.hpp"
 
 namespace cinder::render {
 namespace {
@@ -119,6 +118,8 @@ void Batch::upload(float scale) {
 // Fills vertices_ in drawing order; returns whether any textured quad is shrunk.
 bool Batch::build_vertices(float scale) {
   vertices_.resize(quads_.size() * 4);
+  runs_.clear();
+  translucent_tint_ = false;
   Vertex* out = vertices_.data();
   bool shrunk = false;
   const bool watch_shrinking = !solid_only_ && settings_.min_filter != settings_.mag_filter;
@@ -127,13 +128,23 @@ bool Batch::build_vertices(float scale) {
     const Sprite& quad = settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];
     const bool solid = solid_only_ || !quad.source.has_value();
     if (watch_shrinking && !solid && !shrunk) shrunk = shrinks(quad, texels_, scale);
+    // A solid-only sheet draws from the white texel as its texture.
+    const bool solid_run = solid && !solid_only_;
+    if (runs_.empty() || runs_.back().solid != solid_run) {
+      runs_.push_back({static_cast<std::uint32_t>(i), 0, solid_run});
+    }
+    ++runs_.back().quads;
     const RectF uv = solid ? RectF{} : *quad.source;
     const float u0 = uv.x * u_scale_;
     const float u1 = (uv.x + uv.w) * u_scale_;
     const float v0 = uv.y * v_scale_;
     const float v1 = (uv.y + uv.h) * v_scale_;
     const Rgba tint = premultiplied(quad.tint);
-    const float solid_flag = solid ? 1.0f : 0.0f;
+    translucent_tint_ = translucent_tint_ || tint.a != 255;
+    // Larger depth is nearer: the depth test is GL_LEQUAL against a buffer
+    // cleared to 1, so at equal depth the later quad wins. Depths beyond
+    // ±kDepthRange are clamped rather than clipped away.
+    const float z = -std::clamp(quad.depth, -kDepthRange, kDepthRange) / kDepthRange;
     // Corners relative to the pivot: top-left, top-right, bottom-left, bottom-right.
     const RectF& d = quad.dest;
     const float left = -quad.pivot_x;
@@ -151,8 +162,7 @@ bool Batch::build_vertices(float scale) {
       Vertex& vertex = *out++;
       vertex.x = origin_x + xs[corner] * c - ys[corner] * s;
       vertex.y = origin_y + xs[corner] * s + ys[corner] * c;
-      vertex.depth = quad.depth;
-      vertex.solid = solid_flag;
+      vertex.z = z;
       vertex.u = us[corner];
       vertex.v = vs[corner];
       vertex.r = tint.r;
@@ -179,24 +189,25 @@ void Batch::choose_min_filter(bool shrunk) {
   min_filter_now_ = wanted;
 }
 
-void Batch::draw() const {
+void Batch::draw(GLuint white) const {
   if (uploaded_quads_ == 0) return;
-  gl::BindTexture(GL_TEXTURE_2D, texture_);
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
   constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  gl::VertexAttribPointer(kPositionAttribute, 4, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  gl::VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  gl::VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  gl::VertexPointer(3, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  gl::TexCoordPointer(2, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  gl::ColorPointer(4, GL_UNSIGNED_BYTE, kStride,
+                   reinterpret_cast<const void*>(offsetof(Vertex, r)));
   if (settings_.alpha_blend) {
     gl::Enable(GL_BLEND);
   } else {
     gl::Disable(GL_BLEND);
   }
-  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(uploaded_quads_ * 6), GL_UNSIGNED_INT,
-                   nullptr);
+  for (const Run& run : runs_) {
+    gl::BindTexture(GL_TEXTURE_2D, run.solid ? white : texture_);
+    const std::size_t first_index = std::size_t{run.first_quad} * 6 * sizeof(std::uint32_t);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(first_index));
+  }
 }
 
 }  // namespace cinder::render

@@ -17,8 +17,7 @@ namespace cinder::render {
 
 struct Vertex {
   float x, y;               // logical pixels
-  float depth;              // larger is in front
-  float solid;              // 1: ignore the texture (a solid quad of the tint)
+  float z;                  // clip depth: -1 in front, 1 at the back (depth clamped to ±kDepthRange)
   float u, v;               // texture coordinates
   std::uint8_t r, g, b, a;  // premultiplied tint
 };
@@ -46,9 +45,17 @@ class Batch {
   // and picks the texture's filter for the frame. `scale` is device pixels
   // per logical pixel.
   void upload(float scale);
-  // Draws what upload() sent; the caller has set up the program and the
-  // shared index buffer, which must hold at least quad_count() quads.
-  void draw() const;
+  // Draws what upload() sent; the caller has set up the pipeline and the
+  // shared index buffer, which must hold at least quad_count() quads. Solid
+  // quads on a textured sheet sample `white`, one opaque white texel.
+  void draw(GLuint white) const;
+  // Whether dropping the fragments of less than 1/256 coverage can change a
+  // pixel: always without blending or when the batch writes depth; with
+  // blending, only when a tint is translucent (a texel of no coverage is
+  // all zero, premultiplied, and blends to nothing).
+  [[nodiscard]] bool needs_discard(bool writes_depth) const {
+    return !settings_.alpha_blend || writes_depth || translucent_tint_;
+  }
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
   [[nodiscard]] float max_depth() const { return max_depth_; }
@@ -56,6 +63,12 @@ class Batch {
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }
 
  private:
+  // Consecutive quads of the drawing order that are all solid or all textured.
+  struct Run {
+    std::uint32_t first_quad;
+    std::uint32_t quads;
+    bool solid;
+  };
   bool build_vertices(float scale);
   void choose_min_filter(bool shrunk);
 
@@ -74,6 +87,8 @@ class Batch {
   std::vector<std::uint64_t> keys_;
   bool keys_sorted_ = true;
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  bool translucent_tint_ = false;
   std::size_t uploaded_quads_ = 0;
   float max_depth_ = 0.0f;
   float min_depth_ = 0.0f;

@@ -10,7 +10,6 @@
 #include "batch.hpp"
 #include "cindervault/log/log.hpp"
 #include "glyph_atlas.hpp"
-#include "shader.hpp"
 
 namespace cinder::render {
 namespace {
@@ -140,6 +139,9 @@ class GpuFrame final : public DrawTarget {
 
 namespace {
 
+// The vertex arrays of the fixed-function pipeline a batch feeds.
+constexpr GLenum kClientArrays[] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
+
 // What one batch needs of the depth buffer.
 struct DepthUse {
   bool test = true;   // a quad drawn earlier may lie in front of one of its quads
@@ -179,8 +181,7 @@ void set_depth(DepthUse use) {
 
 struct Renderer::State {
   // Declared so that the frame and the batches go before the GL objects they
-  // use, and the program last.
-  QuadProgram program;
+  // use.
   Texture white;  // one opaque white texel, bound for texture-less sheets
   Buffer indices;
   std::size_t index_capacity = 0;  // quads the index buffer holds
@@ -225,7 +226,6 @@ void Renderer::State::grow_indices(std::size_t quads) {
 Renderer::Renderer() : state_(std::make_unique<State>()) {
   log::info(kModule, "OpenGL version: " + gl_string(GL_VERSION));
   log::info(kModule, "OpenGL renderer: " + gl_string(GL_RENDERER));
-  state_->program = make_quad_program();
   state_->white = make_texture();
   const std::uint8_t white[4] = {255, 255, 255, 255};
   gl::BindTexture(GL_TEXTURE_2D, state_->white.get());
@@ -311,30 +311,50 @@ void Renderer::render(float width, float height, Color clear) {
   gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
   gl::ClearDepth(1.0);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!(width > 0.0f && height > 0.0f) || state.program.program.get() == 0) return;
+  if (!(width > 0.0f && height > 0.0f)) return;
 
+  // OpenGL's fixed-function pipeline does all the renderer needs: texels
+  // times the tint (both premultiplied), the alpha test for the discard, the
+  // depth test. It needs no shader compiled, which on a software driver is a
+  // good part of the start-up.
   gl::Disable(GL_CULL_FACE);
   gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  gl::UseProgram(state.program.program.get());
-  // Logical pixels (origin top-left, y down) to clip space.
-  gl::Uniform4f(state.program.projection, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+  // Logical pixels (origin top-left, y down) to clip space; z as built.
+  const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0,
+                                  0,            0, 1, 0, -1, 1,             0, 1};
+  gl::MatrixMode(GL_PROJECTION);
+  gl::LoadMatrixf(projection);
+  gl::MatrixMode(GL_MODELVIEW);
+  gl::LoadIdentity();
   gl::ActiveTexture(GL_TEXTURE0);
+  gl::Enable(GL_TEXTURE_2D);
+  gl::TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  // Fragments that would add less than 1/256 of coverage are dropped, so
+  // transparent texels neither show nor hide what lies behind them.
+  gl::AlphaFunc(GL_GEQUAL, 1.0f / 256.0f);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
-  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
-    gl::EnableVertexAttribArray(attribute);
+  for (GLenum array : kClientArrays) {
+    gl::EnableClientState(array);
   }
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
+    const Batch& batch = *state.draw_order[i];
     set_depth(state.depth_use[i]);
-    state.draw_order[i]->draw();
+    if (batch.needs_discard(state.depth_use[i].write)) {
+      gl::Enable(GL_ALPHA_TEST);
+    } else {
+      gl::Disable(GL_ALPHA_TEST);
+    }
+    batch.draw(state.white.get());
     ++state.draw_calls;
   }
-  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
-    gl::DisableVertexAttribArray(attribute);
+  for (GLenum array : kClientArrays) {
+    gl::DisableClientState(array);
   }
+  gl::Disable(GL_ALPHA_TEST);
+  gl::Disable(GL_TEXTURE_2D);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   gl::BindTexture(GL_TEXTURE_2D, 0);
-  gl::UseProgram(0);
   gl::Disable(GL_BLEND);
   gl::Disable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
