@@ -9,9 +9,9 @@
 
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 2;
-  SDL_Window* window = SDL_CreateWindow(
-      "Cindervault", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+  SDL_Window* window =
+      SDL_CreateWindow("Cindervault", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) return 3;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) return 4;

@@ -12,6 +12,7 @@
 // Each benchmark prints the two medians and their ratio as counters and as a
 // summary line.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
@@ -65,8 +65,8 @@ double median(std::vector<double> values) {
 
 // One benchmark iteration is one round: the floor, then the game.
 template <typename Measure>
-void compare(benchmark::State& state, const char* game_argument, Measure measure,
-             const char* what, const char* unit) {
+void compare(benchmark::State& state, const char* game_argument, Measure measure, const char* what,
+             const char* unit) {
   std::vector<double> game;
   std::vector<double> floor;
   for (auto _ : state) {
@@ -92,7 +92,8 @@ void compare(benchmark::State& state, const char* game_argument, Measure measure
 
 // Exec to exit with the first frame presented, in milliseconds.
 void BM_StartupVsFloor(benchmark::State& state) {
-  compare(state, nullptr, [](const Child& c) { return c.seconds * 1000.0; }, "start-up", "ms");
+  compare(
+      state, nullptr, [](const Child& c) { return c.seconds * 1000.0; }, "start-up", "ms");
 }
 BENCHMARK(BM_StartupVsFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -105,7 +106,8 @@ BENCHMARK(BM_StartupVsFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::k
 // machine, in a fraction of the time.
 constexpr const char* kPlayFrames = "600";
 void BM_PeakMemoryVsFloor(benchmark::State& state) {
-  compare(state, kPlayFrames, [](const Child& c) { return c.peak_mb; }, "peak memory", "MB");
+  compare(
+      state, kPlayFrames, [](const Child& c) { return c.peak_mb; }, "peak memory", "MB");
 }
 BENCHMARK(BM_PeakMemoryVsFloor)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

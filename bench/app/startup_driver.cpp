@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     if (!failure->message.empty()) std::fputs(failure->message.c_str(), stderr);
     return failure->exit_status == 0 ? 3 : failure->exit_status;  // a failure is never a pass
   }
-  std::unique_ptr<cinder::app::Shell>& shell = std::get<std::unique_ptr<cinder::app::Shell>>(started);
+  std::unique_ptr<cinder::app::Shell>& shell =
+      std::get<std::unique_ptr<cinder::app::Shell>>(started);
 
   std::uint32_t random = 12345;
   for (long frame = 0; frame < frames; ++frame) {

@@ -100,7 +100,7 @@ struct Scene {
   FontHandle font;
   Image sheet;
   std::vector<SceneSprite> sprites;
-  std::vector<PositionedGlyph> glyphs;  // for SDL: where each glyph goes
+  std::vector<PositionedGlyph> glyphs;            // for SDL: where each glyph goes
   std::map<std::uint32_t, SDL_Rect> glyph_cells;  // glyph index → rectangle in sdl_glyphs
   const char* error = nullptr;
 
@@ -125,7 +125,8 @@ struct Scene {
   }
 
   bool open_ours() {
-    our_window = SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    our_window =
+        SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (our_window == nullptr) return false;
     our_context = SDL_GL_CreateContext(our_window);
     if (our_context == nullptr || !load_gl(SDL_GL_GetProcAddress).empty()) return false;
@@ -140,7 +141,8 @@ struct Scene {
 
   // SDL's side: the same sheet, and the same glyphs packed in one row.
   bool open_sdl() {
-    sdl_window = SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    sdl_window =
+        SDL_CreateWindow("sdl", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (sdl_window == nullptr) return false;
     sdl = SDL_CreateRenderer(sdl_window, -1, SDL_RENDERER_ACCELERATED);
     if (sdl == nullptr) return false;
@@ -218,10 +220,10 @@ struct Scene {
       quad.dest = {static_cast<float>(s.dest.x), static_cast<float>(s.dest.y), kShown, kShown};
       const float u = static_cast<float>(s.cell.x) * texel_w;
       const float w = kCellTexels * texel_w;
-      quad.source = s.mirrored ? RectF{u + w, static_cast<float>(s.cell.y) * texel_h, -w,
-                                       kCellTexels * texel_h}
-                               : RectF{u, static_cast<float>(s.cell.y) * texel_h, w,
-                                       kCellTexels * texel_h};
+      quad.source =
+          s.mirrored
+              ? RectF{u + w, static_cast<float>(s.cell.y) * texel_h, -w, kCellTexels * texel_h}
+              : RectF{u, static_cast<float>(s.cell.y) * texel_h, w, kCellTexels * texel_h};
       quad.tint = {static_cast<float>(s.r) / 255.0f, static_cast<float>(s.g) / 255.0f,
                    static_cast<float>(s.b) / 255.0f, 1.0f};
       quad.angle = static_cast<float>(s.degrees) * kPi / 180.0f;
@@ -289,9 +291,10 @@ void BM_TenThousandSpritesOursVsSdlRenderer(benchmark::State& state) {
   state.counters["ours_ms"] = ours_ms;
   state.counters["sdl_ms"] = sdl_ms;
   state.counters["ratio"] = ours_ms / sdl_ms;
-  std::printf("10,000 sprites + %zu glyphs: ours %.1f ms, SDL_Renderer %.1f ms, ratio %.3f "
-              "(medians of %zu rounds)\n",
-              scene.glyphs.size(), ours_ms, sdl_ms, ours_ms / sdl_ms, ours.size());
+  std::printf(
+      "10,000 sprites + %zu glyphs: ours %.1f ms, SDL_Renderer %.1f ms, ratio %.3f "
+      "(medians of %zu rounds)\n",
+      scene.glyphs.size(), ours_ms, sdl_ms, ours_ms / sdl_ms, ours.size());
 }
 BENCHMARK(BM_TenThousandSpritesOursVsSdlRenderer)
     ->Iterations(30)

@@ -16,9 +16,9 @@
 namespace cinder::render {
 
 struct Vertex {
-  float x, y;               // logical pixels
-  float z;                  // clip depth: -1 in front, 1 at the back (depth clamped to ±kDepthRange)
-  float u, v;               // texture coordinates
+  float x, y;  // logical pixels
+  float z;     // clip depth: -1 in front, 1 at the back (depth clamped to ±kDepthRange)
+  float u, v;  // texture coordinates
   std::uint8_t r, g, b, a;  // premultiplied tint
 };
 

@@ -90,8 +90,9 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::slot(const FontFace& face, std::uint
     if (where.placed) pending_.push_back(index);
   }
   if (!where.placed) return std::nullopt;
-  return Slot{where.page, {static_cast<float>(where.x), static_cast<float>(where.y),
-                           static_cast<float>(glyph.width), static_cast<float>(glyph.rows)}};
+  return Slot{where.page,
+              {static_cast<float>(where.x), static_cast<float>(where.y),
+               static_cast<float>(glyph.width), static_cast<float>(glyph.rows)}};
 }
 
 void GlyphAtlas::upload(const FontFace& face) {

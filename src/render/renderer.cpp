@@ -266,8 +266,9 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   }
   const bool solid_only = sheet->texture.get() == 0;
   const GLuint texture = solid_only ? state_->white.get() : sheet->texture.get();
-  const TexelSize texels = solid_only ? TexelSize{} : TexelSize{static_cast<float>(image->width),
-                                                                static_cast<float>(image->height)};
+  const TexelSize texels =
+      solid_only ? TexelSize{}
+                 : TexelSize{static_cast<float>(image->width), static_cast<float>(image->height)};
   sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
@@ -320,8 +321,8 @@ void Renderer::render(float width, float height, Color clear) {
   gl::Disable(GL_CULL_FACE);
   gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
   // Logical pixels (origin top-left, y down) to clip space; z as built.
-  const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0,
-                                  0,            0, 1, 0, -1, 1,             0, 1};
+  const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0,
+                                  -1,           1, 0, 1};
   gl::MatrixMode(GL_PROJECTION);
   gl::LoadMatrixf(projection);
   gl::MatrixMode(GL_MODELVIEW);

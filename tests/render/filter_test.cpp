@@ -114,8 +114,8 @@ TEST_F(GlTest, NearestOnBothFiltersGivesThePixelsOfTheSheetsFilters) {
   constexpr float kQuarter = std::numbers::pi_v<float> / 2.0f;
   const auto draw = [&](bool with_shrunk, SheetHandle sheet) {
     return frame([&](DrawTarget& f) {
-      f.sprite(sheet, cell({0, 0, 24, 24}, {0, 0, 1, 1}));          // 1.5x
-      f.sprite(sheet, cell({24, 0, 16, 16}, {1, 0, -1, 1}));        // 1x, mirrored
+      f.sprite(sheet, cell({0, 0, 24, 24}, {0, 0, 1, 1}));           // 1.5x
+      f.sprite(sheet, cell({24, 0, 16, 16}, {1, 0, -1, 1}));         // 1x, mirrored
       Sprite turned = cell({8, 24, 24, 24}, {0, 0.5f, 0.5f, 0.5f});  // 3x, turned
       turned.angle = kQuarter;
       turned.pivot_x = 12;
