@@ -320,7 +320,8 @@ void Renderer::render(float width, float height, Color clear) {
   // good part of the start-up.
   gl::Disable(GL_CULL_FACE);
   gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  // Logical pixels (origin top-left, y down) to clip space; z as built.
+  // Logical pixels (origin top-left, y down) to clip space, column by
+  // column: x' = 2x / width - 1, y' = 1 - 2y / height, z as built.
   const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0,
                                   -1,           1, 0, 1};
   gl::MatrixMode(GL_PROJECTION);
