@@ -338,15 +338,22 @@ void Renderer::render(float width, float height, Color clear) {
   for (GLenum array : kClientArrays) {
     gl::EnableClientState(array);
   }
+  // The discard is on for every batch of the frame or for none: dropping
+  // fragments never changes what a batch that does not need it shows, and
+  // one setting for the whole frame has the driver compile one pipeline
+  // where two would do.
+  bool discard = false;
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
-    const Batch& batch = *state.draw_order[i];
+    discard = discard || state.draw_order[i]->needs_discard(state.depth_use[i].write);
+  }
+  if (discard) {
+    gl::Enable(GL_ALPHA_TEST);
+  } else {
+    gl::Disable(GL_ALPHA_TEST);
+  }
+  for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
     set_depth(state.depth_use[i]);
-    if (batch.needs_discard(state.depth_use[i].write)) {
-      gl::Enable(GL_ALPHA_TEST);
-    } else {
-      gl::Disable(GL_ALPHA_TEST);
-    }
-    batch.draw(state.white.get());
+    state.draw_order[i]->draw(state.white.get());
     ++state.draw_calls;
   }
   for (GLenum array : kClientArrays) {
