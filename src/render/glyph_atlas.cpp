@@ -47,7 +47,7 @@ bool GlyphAtlas::grow(Page& page) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                  blank.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   page.batch->set_texture(page.texture.get(),
@@ -124,7 +124,7 @@ void GlyphAtlas::send(const FontFace& face, std::uint32_t index) {
     std::fill_n(texels_.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, glyph.coverage[i]);
   }
   gl::BindTexture(GL_TEXTURE_2D, pages_[where.page]->texture.get());
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_RGBA,
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_BGRA,
                     GL_UNSIGNED_BYTE, texels_.data());
 }
 

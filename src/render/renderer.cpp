@@ -48,13 +48,16 @@ bool fits_gpu(const Image& image) {
 }
 
 // Premultiplied alpha, so that linear filtering never bleeds the colour of
-// transparent texels into the edges of a sprite.
+// transparent texels into the edges of a sprite. Stored blue, green, red,
+// alpha: the order of the window's own pixels, which a software driver
+// copies and blends on its fastest path. Every texture of the renderer is
+// sent in this order, so that all of them share one compiled pipeline.
 std::vector<std::uint8_t> premultiplied(const Image& image) {
   std::vector<std::uint8_t> texels(image.rgba.size());
   for (std::size_t i = 0; i + 3 < texels.size(); i += 4) {
     const unsigned alpha = image.rgba[i + 3];
     for (std::size_t c = 0; c < 3; ++c) {
-      texels[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
+      texels[i + 2 - c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
     }
     texels[i + 3] = static_cast<std::uint8_t>(alpha);
   }
@@ -71,7 +74,7 @@ Texture make_image_texture(const Image& image, const SheetSettings& settings) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, to_gl(settings.address_v));
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
-                 static_cast<GLsizei>(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+                 static_cast<GLsizei>(image.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }
@@ -235,7 +238,7 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   // shrinks): the driver then draws all of them with one compiled pipeline.
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, white);
   gl::BindTexture(GL_TEXTURE_2D, 0);
   state_->indices = make_buffer();
 }
