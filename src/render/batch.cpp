@@ -3,68 +3,109 @@
 #include "batch.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
-
-#include "shader.hpp"
 
 namespace cinder::render {
 namespace {
 
+// Exactly std::lround(channel * 255) for a channel in (0, 1), without the
+// library call: the float product plus one half is exact in double.
 std::uint8_t to_byte(float channel) {
   if (!(channel > 0.0f)) return 0;  // also NaN
   if (channel >= 1.0f) return 255;
-  return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+  return static_cast<std::uint8_t>(static_cast<double>(channel * 255.0f) + 0.5);
 }
 
+struct Rgba {
+  std::uint8_t r, g, b, a;
+};
+
 // The tint premultiplied by its alpha, as the blending expects.
-void set_color(Vertex& vertex, const Color& tint) {
+Rgba premultiplied(const Color& tint) {
   const float alpha = std::clamp(tint.a, 0.0f, 1.0f);
-  vertex.r = to_byte(tint.r * alpha);
-  vertex.g = to_byte(tint.g * alpha);
-  vertex.b = to_byte(tint.b * alpha);
-  vertex.a = to_byte(alpha);
+  return {to_byte(tint.r * alpha), to_byte(tint.g * alpha), to_byte(tint.b * alpha),
+          to_byte(alpha)};
+}
+
+// Depth as an unsigned number in the same order (depth is never NaN here).
+std::uint32_t ordered_bits(float depth) {
+  const auto bits = std::bit_cast<std::uint32_t>(depth + 0.0f);  // -0 counts as 0
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+}
+
+GLint to_gl(Filter filter) {
+  return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
+
+// Whether the quad shows its texels smaller than they are, so that the
+// minification filter is consulted. A turn does not change how much a quad
+// scales its texels, a mirror neither; a quad at exactly 1x is not shrunk.
+bool shrinks(const Sprite& quad, TexelSize texels, float scale) {
+  constexpr float kSlack = 1.0f + 1e-4f;  // float noise at exactly 1x
+  const RectF& source = *quad.source;
+  return std::abs(source.w) * texels.width > std::abs(quad.dest.w) * scale * kSlack ||
+         std::abs(source.h) * texels.height > std::abs(quad.dest.h) * scale * kSlack;
 }
 
 }  // namespace
 
-Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings)
-    : texture_(texture), solid_only_(solid_only), settings_(settings), buffer_(make_buffer()) {}
+Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels)
+    : texture_(texture),
+      solid_only_(solid_only),
+      settings_(settings),
+      texels_(texels),
+      min_filter_now_(settings.min_filter),
+      buffer_(make_buffer()) {}
 
 void Batch::clear() {
   quads_.clear();
+  keys_.clear();
+  keys_sorted_ = true;
   uploaded_quads_ = 0;
   max_depth_ = 0.0f;
+  min_depth_ = 0.0f;
   first_order_ = 0;
 }
 
-void Batch::add(const Sprite& quad, std::uint32_t order) {
-  Queued queued{quad, order};
-  // A NaN depth would break the sort's ordering; it draws at depth 0 instead.
-  if (std::isnan(queued.quad.depth)) queued.quad.depth = 0.0f;
-  if (quads_.empty()) {
-    max_depth_ = queued.quad.depth;
-    first_order_ = order;
-  } else {
-    max_depth_ = std::max(max_depth_, queued.quad.depth);
-  }
-  quads_.push_back(queued);
+void Batch::set_texture(GLuint texture, TexelSize texels, float u_scale, float v_scale) {
+  texture_ = texture;
+  texels_ = texels;
+  u_scale_ = u_scale;
+  v_scale_ = v_scale;
+  min_filter_now_ = settings_.min_filter;
 }
 
-void Batch::upload() {
-  if (settings_.depth_ordered) {
-    // Back to front, and at equal depth in submission order, so that each
-    // translucent quad blends over the ones behind it. The order numbers are
-    // unique, so this plain sort is stable without a stable sort's buffer.
-    std::sort(quads_.begin(), quads_.end(), [](const Queued& a, const Queued& b) {
-      return a.quad.depth != b.quad.depth ? a.quad.depth < b.quad.depth : a.order < b.order;
-    });
+void Batch::add(const Sprite& quad, std::uint32_t order) {
+  const std::size_t index = quads_.size();
+  quads_.push_back(quad);
+  Sprite& queued = quads_.back();
+  // A NaN depth would break the sort's ordering; it draws at depth 0 instead.
+  if (std::isnan(queued.depth)) queued.depth = 0.0f;
+  if (index == 0) {
+    max_depth_ = queued.depth;
+    min_depth_ = queued.depth;
+    first_order_ = order;
+  } else {
+    max_depth_ = std::max(max_depth_, queued.depth);
+    min_depth_ = std::min(min_depth_, queued.depth);
   }
-  vertices_.clear();
-  for (const Queued& queued : quads_)
-    append_vertices(queued.quad);
+  if (!settings_.depth_ordered) return;
+  const std::uint64_t key = std::uint64_t{ordered_bits(queued.depth)} << 32u | index;
+  if (!keys_.empty() && key < keys_.back()) keys_sorted_ = false;
+  keys_.push_back(key);
+}
+
+void Batch::upload(float scale) {
+  // Back to front, and at equal depth in submission order, so that each
+  // translucent quad blends over the ones behind it. The keys are unique,
+  // so the plain sort is stable; quads queued in order skip it.
+  if (!keys_sorted_) std::sort(keys_.begin(), keys_.end());
+  const bool shrunk = build_vertices(scale);
   uploaded_quads_ = quads_.size();
   if (vertices_.empty()) return;
+  choose_min_filter(shrunk);
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
   // A fresh store each frame: the driver orphans the old one instead of
   // waiting for the GPU to finish reading it.
@@ -73,53 +114,99 @@ void Batch::upload() {
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void Batch::append_vertices(const Sprite& quad) {
-  const RectF& d = quad.dest;
-  const bool solid = solid_only_ || !quad.source.has_value();
-  const RectF uv = solid ? RectF{} : *quad.source;
-  // Corners relative to the pivot: top-left, top-right, bottom-left, bottom-right.
-  const float left = -quad.pivot_x;
-  const float top = -quad.pivot_y;
-  const float xs[4] = {left, left + d.w, left, left + d.w};
-  const float ys[4] = {top, top, top + d.h, top + d.h};
-  const float us[4] = {uv.x, uv.x + uv.w, uv.x, uv.x + uv.w};
-  const float vs[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
-  // With y pointing down, this rotation turns clockwise on screen.
-  const float c = quad.angle == 0.0f ? 1.0f : std::cos(quad.angle);
-  const float s = quad.angle == 0.0f ? 0.0f : std::sin(quad.angle);
-  const float origin_x = d.x + quad.pivot_x;
-  const float origin_y = d.y + quad.pivot_y;
-  for (int corner = 0; corner < 4; ++corner) {
-    Vertex vertex{};
-    vertex.x = origin_x + xs[corner] * c - ys[corner] * s;
-    vertex.y = origin_y + xs[corner] * s + ys[corner] * c;
-    vertex.depth = quad.depth;
-    vertex.solid = solid ? 1.0f : 0.0f;
-    vertex.u = us[corner];
-    vertex.v = vs[corner];
-    set_color(vertex, quad.tint);
-    vertices_.push_back(vertex);
+// Fills vertices_ in drawing order; returns whether any textured quad is shrunk.
+bool Batch::build_vertices(float scale) {
+  vertices_.resize(quads_.size() * 4);
+  runs_.clear();
+  translucent_tint_ = false;
+  Vertex* out = vertices_.data();
+  bool shrunk = false;
+  const bool watch_shrinking = !solid_only_ && settings_.min_filter != settings_.mag_filter;
+  const std::size_t count = quads_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Sprite& quad = settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];
+    const bool solid = solid_only_ || !quad.source.has_value();
+    if (watch_shrinking && !solid && !shrunk) shrunk = shrinks(quad, texels_, scale);
+    // A solid-only sheet draws from the white texel as its texture.
+    const bool solid_run = solid && !solid_only_;
+    if (runs_.empty() || runs_.back().solid != solid_run) {
+      runs_.push_back({static_cast<std::uint32_t>(i), 0, solid_run});
+    }
+    ++runs_.back().quads;
+    const RectF uv = solid ? RectF{} : *quad.source;
+    const float u0 = uv.x * u_scale_;
+    const float u1 = (uv.x + uv.w) * u_scale_;
+    const float v0 = uv.y * v_scale_;
+    const float v1 = (uv.y + uv.h) * v_scale_;
+    const Rgba tint = premultiplied(quad.tint);
+    translucent_tint_ = translucent_tint_ || tint.a != 255;
+    // Larger depth is nearer: the depth test is GL_LEQUAL against a buffer
+    // cleared to 1, so at equal depth the later quad wins. Depths beyond
+    // ±kDepthRange are clamped rather than clipped away.
+    const float z = -std::clamp(quad.depth, -kDepthRange, kDepthRange) / kDepthRange;
+    // Corners relative to the pivot: top-left, top-right, bottom-left, bottom-right.
+    const RectF& d = quad.dest;
+    const float left = -quad.pivot_x;
+    const float top = -quad.pivot_y;
+    const float xs[4] = {left, left + d.w, left, left + d.w};
+    const float ys[4] = {top, top, top + d.h, top + d.h};
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {v0, v0, v1, v1};
+    // With y pointing down, this rotation turns clockwise on screen.
+    const float c = quad.angle == 0.0f ? 1.0f : std::cos(quad.angle);
+    const float s = quad.angle == 0.0f ? 0.0f : std::sin(quad.angle);
+    const float origin_x = d.x + quad.pivot_x;
+    const float origin_y = d.y + quad.pivot_y;
+    for (int corner = 0; corner < 4; ++corner) {
+      Vertex& vertex = *out++;
+      vertex.x = origin_x + xs[corner] * c - ys[corner] * s;
+      vertex.y = origin_y + xs[corner] * s + ys[corner] * c;
+      vertex.z = z;
+      vertex.u = us[corner];
+      vertex.v = vs[corner];
+      vertex.r = tint.r;
+      vertex.g = tint.g;
+      vertex.b = tint.b;
+      vertex.a = tint.a;
+    }
   }
+  return shrunk;
 }
 
-void Batch::draw() const {
-  if (uploaded_quads_ == 0) return;
+// While no quad of the frame shrinks its texels, the minification filter is
+// never consulted, so making it the magnification filter changes no pixel;
+// it lets the driver skip the choice between the two for every pixel (and
+// with nearest on both, take its fastest path). A frame with a shrunk quad
+// gets the sheet's own minification filter back.
+void Batch::choose_min_filter(bool shrunk) {
+  if (solid_only_ || settings_.min_filter == settings_.mag_filter) return;
+  const Filter wanted = shrunk ? settings_.min_filter : settings_.mag_filter;
+  if (wanted == min_filter_now_) return;
   gl::BindTexture(GL_TEXTURE_2D, texture_);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, to_gl(wanted));
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  min_filter_now_ = wanted;
+}
+
+void Batch::draw(GLuint white) const {
+  if (uploaded_quads_ == 0) return;
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
   constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  gl::VertexAttribPointer(kPositionAttribute, 4, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  gl::VertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  gl::VertexAttribPointer(kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  gl::VertexPointer(3, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  gl::TexCoordPointer(2, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  gl::ColorPointer(4, GL_UNSIGNED_BYTE, kStride,
+                   reinterpret_cast<const void*>(offsetof(Vertex, r)));
   if (settings_.alpha_blend) {
     gl::Enable(GL_BLEND);
   } else {
     gl::Disable(GL_BLEND);
   }
-  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(uploaded_quads_ * 6), GL_UNSIGNED_INT,
-                   nullptr);
+  for (const Run& run : runs_) {
+    gl::BindTexture(GL_TEXTURE_2D, run.solid ? white : texture_);
+    const std::size_t first_index = std::size_t{run.first_quad} * 6 * sizeof(std::uint32_t);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(first_index));
+  }
 }
 
 }  // namespace cinder::render

@@ -16,47 +16,82 @@
 namespace cinder::render {
 
 struct Vertex {
-  float x, y;               // logical pixels
-  float depth;              // larger is in front
-  float solid;              // 1: ignore the texture (a solid quad of the tint)
-  float u, v;               // texture coordinates
+  float x, y;  // logical pixels
+  float z;     // clip depth: -1 in front, 1 at the back (depth clamped to ±kDepthRange)
+  float u, v;  // texture coordinates
   std::uint8_t r, g, b, a;  // premultiplied tint
+};
+
+// The size of a batch's texture in texels, to tell whether a quad shrinks it.
+struct TexelSize {
+  float width = 1.0f;
+  float height = 1.0f;
 };
 
 class Batch {
  public:
-  // `texture` is borrowed; `solid_only` makes every quad a solid rectangle.
-  Batch(GLuint texture, bool solid_only, const SheetSettings& settings);
+  // `texture` is borrowed and `texels` is its size; `solid_only` makes every
+  // quad a solid rectangle.
+  Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels = {});
 
   // Forgets the quads of the previous frame, keeping the storage.
   void clear();
   // Queues a quad; `order` is its place among all quads of the frame.
   void add(const Sprite& quad, std::uint32_t order);
-  // Sorts the quads (when depth ordered), builds and uploads the vertices.
-  void upload();
-  // Draws what upload() sent; the caller has set up the program and the
-  // shared index buffer, which must hold at least quad_count() quads.
-  void draw() const;
+  // The quads' texture coordinates are multiplied by these when the vertices
+  // are built: a glyph page places its glyphs in texels and grows taller.
+  void set_texture(GLuint texture, TexelSize texels, float u_scale, float v_scale);
+  // Sorts the quads (when depth ordered), builds and uploads the vertices,
+  // and picks the texture's filter for the frame. `scale` is device pixels
+  // per logical pixel.
+  void upload(float scale);
+  // Draws what upload() sent; the caller has set up the pipeline and the
+  // shared index buffer, which must hold at least quad_count() quads. Solid
+  // quads on a textured sheet sample `white`, one opaque white texel.
+  void draw(GLuint white) const;
+  // Whether dropping the fragments of less than 1/256 coverage can change a
+  // pixel: always without blending or when the batch writes depth; with
+  // blending, only when a tint is translucent (a texel of no coverage is
+  // all zero, premultiplied, and blends to nothing).
+  [[nodiscard]] bool needs_discard(bool writes_depth) const {
+    return !settings_.alpha_blend || writes_depth || translucent_tint_;
+  }
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
   [[nodiscard]] float max_depth() const { return max_depth_; }
+  [[nodiscard]] float min_depth() const { return min_depth_; }
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }
 
  private:
-  struct Queued {
-    Sprite quad;
-    std::uint32_t order;
+  // Consecutive quads of the drawing order that are all solid or all textured.
+  struct Run {
+    std::uint32_t first_quad;
+    std::uint32_t quads;
+    bool solid;
   };
-  void append_vertices(const Sprite& quad);
+  bool build_vertices(float scale);
+  void choose_min_filter(bool shrunk);
 
   GLuint texture_;
   bool solid_only_;
   SheetSettings settings_;
+  TexelSize texels_;
+  float u_scale_ = 1.0f;
+  float v_scale_ = 1.0f;
+  Filter min_filter_now_;  // what the texture's minification filter is set to
   Buffer buffer_;
-  std::vector<Queued> quads_;
+  std::vector<Sprite> quads_;
+  // Depth (as ordered bits) above, place in quads_ below: sorting these
+  // small keys orders the quads back to front, and at equal depth in
+  // submission order, without moving the quads themselves.
+  std::vector<std::uint64_t> keys_;
+  bool keys_sorted_ = true;
   std::vector<Vertex> vertices_;
+  std::vector<Run> runs_;
+  bool translucent_tint_ = false;
   std::size_t uploaded_quads_ = 0;
   float max_depth_ = 0.0f;
+  float min_depth_ = 0.0f;
   std::uint32_t first_order_ = 0;
 };
 

@@ -54,6 +54,16 @@ void load_core(Loader& l) {
   l.load(gl::TexSubImage2D, "glTexSubImage2D");
   l.load(gl::TexParameteri, "glTexParameteri");
   l.load(gl::DrawElements, "glDrawElements");
+  l.load(gl::MatrixMode, "glMatrixMode");
+  l.load(gl::LoadMatrixf, "glLoadMatrixf");
+  l.load(gl::LoadIdentity, "glLoadIdentity");
+  l.load(gl::VertexPointer, "glVertexPointer");
+  l.load(gl::TexCoordPointer, "glTexCoordPointer");
+  l.load(gl::ColorPointer, "glColorPointer");
+  l.load(gl::EnableClientState, "glEnableClientState");
+  l.load(gl::DisableClientState, "glDisableClientState");
+  l.load(gl::AlphaFunc, "glAlphaFunc");
+  l.load(gl::TexEnvi, "glTexEnvi");
 }
 
 void load_buffers_and_shaders(Loader& l) {

@@ -23,21 +23,37 @@ constexpr float kTexel = 1.0f / static_cast<float>(kAtlasPageSize);
 
 void GlyphAtlas::add_page() {
   auto page = std::make_unique<Page>();
-  page->texture = make_texture();
-  page->batch = std::make_unique<Batch>(page->texture.get(), false, kTextSettings);
+  // The texture comes with the first upload, as tall as the glyphs need.
+  page->batch = std::make_unique<Batch>(0, false, kTextSettings);
   page->shelf_x = kPadding;
   page->shelf_y = kPadding;
-  // Cleared to transparent once, so unused texels never show.
-  std::vector<std::uint8_t> blank(std::size_t{kAtlasPageSize} * kAtlasPageSize * 4, 0);
-  gl::BindTexture(GL_TEXTURE_2D, page->texture.get());
+  pages_.push_back(std::move(page));
+}
+
+// Makes the page's texture tall enough for its shelves, doubling its height;
+// a new texture starts transparent, so unused texels never show. Returns
+// whether the texture is new (and its glyphs must go up again).
+bool GlyphAtlas::grow(Page& page) {
+  const std::int32_t needed = page.shelf_y + page.shelf_height + kPadding;
+  if (needed <= page.texture_height) return false;
+  std::int32_t height = std::max(page.texture_height, kFirstPageHeight);
+  while (height < needed && height < kAtlasPageSize)
+    height *= 2;
+  page.texture = make_texture();
+  page.texture_height = height;
+  const std::vector<std::uint8_t> blank(std::size_t{kAtlasPageSize} * std::size_t(height) * 4, 0);
+  gl::BindTexture(GL_TEXTURE_2D, page.texture.get());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, kAtlasPageSize, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, blank.data());
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                 blank.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
-  pages_.push_back(std::move(page));
+  page.batch->set_texture(page.texture.get(),
+                          {static_cast<float>(kAtlasPageSize), static_cast<float>(height)}, kTexel,
+                          1.0f / static_cast<float>(height));
+  return true;
 }
 
 // Shelf packing: glyphs go left to right along a shelf as tall as its tallest
@@ -75,25 +91,41 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::slot(const FontFace& face, std::uint
   }
   if (!where.placed) return std::nullopt;
   return Slot{where.page,
-              {static_cast<float>(where.x) * kTexel, static_cast<float>(where.y) * kTexel,
-               static_cast<float>(glyph.width) * kTexel, static_cast<float>(glyph.rows) * kTexel}};
+              {static_cast<float>(where.x), static_cast<float>(where.y),
+               static_cast<float>(glyph.width), static_cast<float>(glyph.rows)}};
 }
 
 void GlyphAtlas::upload(const FontFace& face) {
-  for (std::uint32_t index : pending_) {
-    const GlyphBitmap& glyph = face.glyph(index);
-    const Placed& where = placed_[index];
-    // White, premultiplied: the coverage in every channel.
-    texels_.resize(glyph.coverage.size() * 4);
-    for (std::size_t i = 0; i < glyph.coverage.size(); ++i) {
-      std::fill_n(texels_.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, glyph.coverage[i]);
-    }
-    gl::BindTexture(GL_TEXTURE_2D, pages_[where.page]->texture.get());
-    gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_RGBA,
-                      GL_UNSIGNED_BYTE, texels_.data());
+  if (pending_.empty()) return;
+  grown_.assign(pages_.size(), 0);
+  bool any_grown = false;
+  for (std::size_t page = 0; page < pages_.size(); ++page) {
+    grown_[page] = grow(*pages_[page]) ? 1 : 0;
+    any_grown = any_grown || grown_[page] != 0;
   }
-  if (!pending_.empty()) gl::BindTexture(GL_TEXTURE_2D, 0);
+  if (any_grown) {
+    for (std::uint32_t index = 0; index < placed_.size(); ++index) {
+      if (placed_[index].placed && grown_[placed_[index].page] != 0) send(face, index);
+    }
+  }
+  for (std::uint32_t index : pending_) {
+    if (grown_[placed_[index].page] == 0) send(face, index);
+  }
+  gl::BindTexture(GL_TEXTURE_2D, 0);
   pending_.clear();
+}
+
+void GlyphAtlas::send(const FontFace& face, std::uint32_t index) {
+  const GlyphBitmap& glyph = face.glyph(index);
+  const Placed& where = placed_[index];
+  // White, premultiplied: the coverage in every channel.
+  texels_.resize(glyph.coverage.size() * 4);
+  for (std::size_t i = 0; i < glyph.coverage.size(); ++i) {
+    std::fill_n(texels_.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, glyph.coverage[i]);
+  }
+  gl::BindTexture(GL_TEXTURE_2D, pages_[where.page]->texture.get());
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_BGRA,
+                    GL_UNSIGNED_BYTE, texels_.data());
 }
 
 }  // namespace cinder::render

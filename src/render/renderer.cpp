@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "batch.hpp"
 #include "cindervault/log/log.hpp"
 #include "glyph_atlas.hpp"
-#include "shader.hpp"
 
 namespace cinder::render {
 namespace {
@@ -48,13 +48,16 @@ bool fits_gpu(const Image& image) {
 }
 
 // Premultiplied alpha, so that linear filtering never bleeds the colour of
-// transparent texels into the edges of a sprite.
+// transparent texels into the edges of a sprite. Stored blue, green, red,
+// alpha: the order of the window's own pixels, which a software driver
+// copies and blends on its fastest path. Every texture of the renderer is
+// sent in this order, so that all of them share one compiled pipeline.
 std::vector<std::uint8_t> premultiplied(const Image& image) {
   std::vector<std::uint8_t> texels(image.rgba.size());
   for (std::size_t i = 0; i + 3 < texels.size(); i += 4) {
     const unsigned alpha = image.rgba[i + 3];
     for (std::size_t c = 0; c < 3; ++c) {
-      texels[i + c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
+      texels[i + 2 - c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
     }
     texels[i + 3] = static_cast<std::uint8_t>(alpha);
   }
@@ -71,7 +74,7 @@ Texture make_image_texture(const Image& image, const SheetSettings& settings) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, to_gl(settings.address_v));
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
-                 static_cast<GLsizei>(image.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+                 static_cast<GLsizei>(image.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }
@@ -95,6 +98,7 @@ class GpuFrame final : public DrawTarget {
   [[nodiscard]] float width() const override { return width_; }
   [[nodiscard]] float height() const override { return height_; }
   [[nodiscard]] std::size_t glyph_quads() const { return glyph_quads_; }
+  [[nodiscard]] float scale() const { return scale_; }
 
   void sprite(SheetHandle sheet, const Sprite& quad) override {
     if (sheet.id == 0 || sheet.id > sheets_.size()) return;
@@ -136,10 +140,51 @@ class GpuFrame final : public DrawTarget {
 
 }  // namespace
 
+namespace {
+
+// The vertex arrays of the fixed-function pipeline a batch feeds.
+constexpr GLenum kClientArrays[] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
+
+// What one batch needs of the depth buffer.
+struct DepthUse {
+  bool test = true;   // a quad drawn earlier may lie in front of one of its quads
+  bool write = true;  // a quad drawn later may lie behind one of its quads
+};
+
+// Batches go back to front by their frontmost quad, and each batch's quads
+// back to front, so the depth test only ever rejects a fragment where a
+// batch reaches behind one drawn before it. Where no batch does (the game's
+// map, panels and text lie in layers), the test and the writes change no
+// pixel and the driver can skip the depth buffer altogether.
+void plan_depth(const std::vector<Batch*>& order, std::vector<DepthUse>& use) {
+  use.resize(order.size());
+  float front_so_far = -std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    use[i].test = order[i]->min_depth() < front_so_far;
+    front_so_far = std::max(front_so_far, order[i]->max_depth());
+  }
+  float back_from_here = std::numeric_limits<float>::infinity();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    use[i].write = back_from_here < order[i]->max_depth();
+    back_from_here = std::min(back_from_here, order[i]->min_depth());
+  }
+}
+
+void set_depth(DepthUse use) {
+  if (!use.test && !use.write) {
+    gl::Disable(GL_DEPTH_TEST);
+    return;
+  }
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(use.test ? GL_LEQUAL : GL_ALWAYS);
+  gl::DepthMask(use.write ? GL_TRUE : GL_FALSE);
+}
+
+}  // namespace
+
 struct Renderer::State {
   // Declared so that the frame and the batches go before the GL objects they
-  // use, and the program last.
-  QuadProgram program;
+  // use.
   Texture white;  // one opaque white texel, bound for texture-less sheets
   Buffer indices;
   std::size_t index_capacity = 0;  // quads the index buffer holds
@@ -148,6 +193,7 @@ struct Renderer::State {
   std::vector<std::unique_ptr<Font>> fonts;
   GpuFrame frame{sheets, fonts};
   std::vector<Batch*> draw_order;
+  std::vector<DepthUse> depth_use;  // by place in draw_order
   std::uint32_t draw_calls = 0;
 
   void for_each_batch(auto visit) {
@@ -183,13 +229,16 @@ void Renderer::State::grow_indices(std::size_t quads) {
 Renderer::Renderer() : state_(std::make_unique<State>()) {
   log::info(kModule, "OpenGL version: " + gl_string(GL_VERSION));
   log::info(kModule, "OpenGL renderer: " + gl_string(GL_RENDERER));
-  state_->program = make_quad_program();
   state_->white = make_texture();
   const std::uint8_t white[4] = {255, 255, 255, 255};
   gl::BindTexture(GL_TEXTURE_2D, state_->white.get());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  // Sampled like the glyph pages (and a map sheet in a frame where nothing
+  // shrinks): the driver then draws all of them with one compiled pipeline.
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, white);
   gl::BindTexture(GL_TEXTURE_2D, 0);
   state_->indices = make_buffer();
 }
@@ -220,7 +269,10 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   }
   const bool solid_only = sheet->texture.get() == 0;
   const GLuint texture = solid_only ? state_->white.get() : sheet->texture.get();
-  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings);
+  const TexelSize texels =
+      solid_only ? TexelSize{}
+                 : TexelSize{static_cast<float>(image->width), static_cast<float>(image->height)};
+  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
 }
@@ -237,8 +289,9 @@ void Renderer::finish_frame() {
     font->atlas.upload(font->face);
   state.draw_order.clear();
   std::size_t most_quads = 0;
+  const float scale = state.frame.scale();
   state.for_each_batch([&](Batch& batch) {
-    batch.upload();
+    batch.upload(scale);
     if (batch.quad_count() == 0) return;
     most_quads = std::max(most_quads, batch.quad_count());
     state.draw_order.push_back(&batch);
@@ -250,6 +303,7 @@ void Renderer::finish_frame() {
     return a->max_depth() != b->max_depth() ? a->max_depth() < b->max_depth()
                                             : a->first_order() < b->first_order();
   });
+  plan_depth(state.draw_order, state.depth_use);
 }
 
 void Renderer::render(float width, float height, Color clear) {
@@ -261,33 +315,62 @@ void Renderer::render(float width, float height, Color clear) {
   gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
   gl::ClearDepth(1.0);
   gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!(width > 0.0f && height > 0.0f) || state.program.program.get() == 0) return;
+  if (!(width > 0.0f && height > 0.0f)) return;
 
+  // OpenGL's fixed-function pipeline does all the renderer needs: texels
+  // times the tint (both premultiplied), the alpha test for the discard, the
+  // depth test. It needs no shader compiled, which on a software driver is a
+  // good part of the start-up.
   gl::Disable(GL_CULL_FACE);
-  gl::Enable(GL_DEPTH_TEST);
-  gl::DepthFunc(GL_LEQUAL);
   gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  gl::UseProgram(state.program.program.get());
-  // Logical pixels (origin top-left, y down) to clip space.
-  gl::Uniform4f(state.program.projection, 2.0f / width, -2.0f / height, -1.0f, 1.0f);
+  // Logical pixels (origin top-left, y down) to clip space, column by
+  // column: x' = 2x / width - 1, y' = 1 - 2y / height, z as built.
+  const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0,
+                                  -1,           1, 0, 1};
+  gl::MatrixMode(GL_PROJECTION);
+  gl::LoadMatrixf(projection);
+  gl::MatrixMode(GL_MODELVIEW);
+  gl::LoadIdentity();
   gl::ActiveTexture(GL_TEXTURE0);
+  gl::Enable(GL_TEXTURE_2D);
+  gl::TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  // Fragments that would add less than 1/256 of coverage are dropped, so
+  // transparent texels neither show nor hide what lies behind them.
+  gl::AlphaFunc(GL_GEQUAL, 1.0f / 256.0f);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
-  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
-    gl::EnableVertexAttribArray(attribute);
+  for (GLenum array : kClientArrays) {
+    gl::EnableClientState(array);
   }
-  for (const Batch* batch : state.draw_order) {
-    batch->draw();
+  // The discard is on for every batch of the frame or for none: dropping
+  // fragments never changes what a batch that does not need it shows, and
+  // one setting for the whole frame has the driver compile one pipeline
+  // where two would do.
+  bool discard = false;
+  for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
+    discard = discard || state.draw_order[i]->needs_discard(state.depth_use[i].write);
+  }
+  if (discard) {
+    gl::Enable(GL_ALPHA_TEST);
+  } else {
+    gl::Disable(GL_ALPHA_TEST);
+  }
+  for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
+    set_depth(state.depth_use[i]);
+    state.draw_order[i]->draw(state.white.get());
     ++state.draw_calls;
   }
-  for (GLuint attribute : {kPositionAttribute, kUvAttribute, kColorAttribute}) {
-    gl::DisableVertexAttribArray(attribute);
+  for (GLenum array : kClientArrays) {
+    gl::DisableClientState(array);
   }
+  gl::Disable(GL_ALPHA_TEST);
+  gl::Disable(GL_TEXTURE_2D);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   gl::BindTexture(GL_TEXTURE_2D, 0);
-  gl::UseProgram(0);
   gl::Disable(GL_BLEND);
   gl::Disable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::DepthMask(GL_TRUE);
 }
 
 void Renderer::synchronize() {

@@ -38,6 +38,17 @@ inline decltype(&::glTexImage2D) TexImage2D = nullptr;
 inline decltype(&::glTexSubImage2D) TexSubImage2D = nullptr;
 inline decltype(&::glTexParameteri) TexParameteri = nullptr;
 inline decltype(&::glDrawElements) DrawElements = nullptr;
+// The fixed-function pipeline the renderer draws with (no shader to compile).
+inline decltype(&::glMatrixMode) MatrixMode = nullptr;
+inline decltype(&::glLoadMatrixf) LoadMatrixf = nullptr;
+inline decltype(&::glLoadIdentity) LoadIdentity = nullptr;
+inline decltype(&::glVertexPointer) VertexPointer = nullptr;
+inline decltype(&::glTexCoordPointer) TexCoordPointer = nullptr;
+inline decltype(&::glColorPointer) ColorPointer = nullptr;
+inline decltype(&::glEnableClientState) EnableClientState = nullptr;
+inline decltype(&::glDisableClientState) DisableClientState = nullptr;
+inline decltype(&::glAlphaFunc) AlphaFunc = nullptr;
+inline decltype(&::glTexEnvi) TexEnvi = nullptr;
 
 // OpenGL 1.3 to 2.0.
 inline PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;

@@ -12,7 +12,11 @@
 //    text is drawn from glyph-atlas textures, one batch per font atlas page;
 //  - larger depth is in front, at equal depth the later quad is in front;
 //    depths are meaningful within ±kDepthRange and clamped beyond it;
-//  - fragments whose final alpha is below 1/256 are discarded;
+//  - fragments whose final alpha is below 1/256 are discarded (the drawing
+//    skips the discard in frames where it cannot change a pixel);
+//  - a sheet whose minification filter differs from its magnification
+//    filter is sampled with the magnification filter on both in a frame
+//    where none of its quads is shrunk (the same pixels, drawn faster);
 //  - colours are blended premultiplied: textures are premultiplied on
 //    upload and the tint is premultiplied per vertex;
 //  - batches are drawn from the lowest to the highest of their largest depth
@@ -56,8 +60,8 @@ class Renderer {
   // Needs the GL context current and load_gl() done. Logs the GL version and
   // renderer name. Cannot fail.
   Renderer();
-  // Releases every texture, buffer, program and font; the context must still
-  // be current.
+  // Releases every texture, buffer and font; the context must still be
+  // current.
   ~Renderer();
   Renderer(Renderer&&) noexcept;
   Renderer& operator=(Renderer&&) noexcept;
