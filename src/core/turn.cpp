@@ -22,6 +22,8 @@ bool may_act(const Entity& e, const std::optional<Rect>& room) {
 void entity_turn(World& world, std::size_t i, const std::optional<Rect>& room) {
   if (may_act(world.entities[i], room) && world.behaviours[i]) {
     ActResult spawned = world.behaviours[i]->act(i, world.entities);
+    // A fire that burns out flags itself removed; its slot is free from now.
+    if (world.entities[i].removed) note_removed(world, i);
     if (spawned) {
       for (Entity& entity : *spawned) {
         const std::size_t slot = spawn(world, std::move(entity));
@@ -53,7 +55,8 @@ void move_player(World& world, std::int32_t dx, std::int32_t dy) {
   const auto door = std::find_if(entities.begin(), entities.end(), [tx, ty](const Entity& e) {
     return e.door && !e.removed && e.x == tx && e.y == ty;
   });
-  if (door != entities.end()) door->removed = true;
+  if (door != entities.end())
+    remove_entity(world, static_cast<std::size_t>(door - entities.begin()));
   attack(entities, kPlayer, dx, dy);
 }
 
@@ -87,7 +90,8 @@ bool play_command(World& world, Action action, bool debug) {
       move_player(world, -1, 0);
       break;
     case Action::PickUp:
-      pick_up(world.entities);
+      if (const std::optional<std::size_t> used_up = pick_up(world.entities))
+        note_removed(world, *used_up);
       break;
     case Action::Wait:
       if (debug) heal_one(world.entities[kPlayer]);

@@ -247,7 +247,7 @@ TEST(TakeTurn, FireSpawnedIntoALowerSlotActsAtOnce) {
   World world = world_with_player(2, 3, {Rect{-10, -10, 40, 40}});
   const std::size_t opened = add(world, templates::door(), 0, 0);
   const std::size_t dragon = add(world, templates::dragon(), 12, 3);
-  world.entities[opened].removed = true;
+  remove_entity(world, opened);
   take_turn(world, Action::Wait, false);
   ASSERT_EQ(world.entities[opened].ai_kind, AiKind::Fire);
   EXPECT_LT(opened, dragon);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cindervault/core/entity.hpp"
@@ -29,7 +30,8 @@ std::int32_t carried_damage(std::int32_t base, const std::optional<Inventory>& i
 // Runs the entity's status effects down at the end of its turn.
 void tick_effects(Entity& entity);
 
-// The player (entity 0) picks up the first item lying on its cell.
-void pick_up(std::vector<Entity>& entities);
+// The player (entity 0) picks up the first item lying on its cell. Returns
+// the slot of the item when it was used up and so removed.
+std::optional<std::size_t> pick_up(std::vector<Entity>& entities);
 
 }  // namespace cinder
