@@ -16,11 +16,14 @@ namespace cinder {
 inline constexpr std::int32_t kPoisonAmount = 1;
 inline constexpr std::int32_t kPoisonTurns = 6;
 
+class CellIndex;
+
 // Entity `attacker` hits every entity with health on the cell one step
 // (dx, dy) from its own; the others are every entity but the attacker, in
 // index order. The attacker's damage, inventory and health (for Garlic) are
-// its own fields.
-void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy);
+// its own fields. A usable cell index spares the search of the whole list.
+void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy,
+            const CellIndex* cells = nullptr);
 
 // The damage an attacker's hit carries before any target is considered:
 // a Sword doubles it, then a Dagger halves it (truncating toward zero), so
