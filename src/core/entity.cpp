@@ -46,6 +46,18 @@ bool is_alive(const Entity& entity) {
   return !entity.removed;
 }
 
+EntityTrace trace_of(const Entity& entity) {
+  return {entity.x, entity.y, is_alive(entity)};
+}
+
+std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities) {
+  std::vector<EntityTrace> traces;
+  traces.reserve(entities.size());
+  for (const Entity& entity : entities)
+    traces.push_back(trace_of(entity));
+  return traces;
+}
+
 bool has_effect(const Entity& entity, EffectKind kind) {
   if (!entity.effects) return false;
   return std::any_of(entity.effects->begin(), entity.effects->end(),

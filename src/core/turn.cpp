@@ -136,8 +136,13 @@ void note_seen(World& world, const std::optional<Rect>& room) {
 }  // namespace
 
 void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
-  // Everything the animation shows for this turn is measured against this copy.
-  world.previous_entities = world.entities;
+  // Everything the animation shows for this turn is measured against this
+  // trace. Its storage is reused from turn to turn.
+  if (!world.previous_entities) world.previous_entities.emplace();
+  std::vector<EntityTrace>& before = *world.previous_entities;
+  before.resize(world.entities.size());
+  for (std::size_t i = 0; i < world.entities.size(); ++i)
+    before[i] = trace_of(world.entities[i]);
   world.turn_time = 0.0f;
 
   const Entity& player = world.entities[kPlayer];

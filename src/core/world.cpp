@@ -84,11 +84,11 @@ std::size_t spawn(World& world, Entity entity) {
     // A reused slot gets a fresh behaviour, and its previous copy is
     // overwritten too, so it shows no slide or fade.
     world.behaviours[slot] = make_behaviour(entity.ai_kind);
-    if (world.previous_entities) (*world.previous_entities)[slot] = entity;
+    if (world.previous_entities) (*world.previous_entities)[slot] = trace_of(entity);
     world.entities[slot] = std::move(entity);
   } else {
     world.behaviours.push_back(make_behaviour(entity.ai_kind));
-    if (world.previous_entities) world.previous_entities->push_back(entity);
+    if (world.previous_entities) world.previous_entities->push_back(trace_of(entity));
     world.entities.push_back(std::move(entity));
   }
   // An entity stored already removed leaves its slot free for the next one.
@@ -120,7 +120,7 @@ void next_level(World& world) {
   for (Entity& entity : level.entities)
     spawn(world, std::move(entity));
 
-  world.previous_entities = world.entities;
+  world.previous_entities = traces_of(world.entities);
   world.rooms = std::move(level.rooms);
   world.seen_rooms.clear();
   if (const std::optional<Rect> room = current_room(world)) world.seen_rooms.push_back(*room);

@@ -45,7 +45,7 @@ TEST(NewWorld, StartsOnLevelOneWithThePlayerInTheFirstRoom) {
     EXPECT_EQ(world.entities[k + 1], level.entities[k]) << k;
   }
   EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{Rect{-1, 0, 11, 7}}));
-  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(*world.previous_entities, traces_of(world.entities));
   EXPECT_EQ(world.turn_time, 0.0f);
   expect_aligned(world);
   EXPECT_EQ(debug_count(), world.entities.size());
@@ -65,7 +65,7 @@ TEST(Spawn, AppendsToEveryListWhenNoSlotIsFree) {
   const std::size_t slot = add(world, templates::skeleton(), 4, 4);
   EXPECT_EQ(slot, 1U);
   expect_aligned(world);
-  EXPECT_EQ(world.previous_entities->back(), world.entities.back());
+  EXPECT_EQ(world.previous_entities->back(), trace_of(world.entities.back()));
   EXPECT_EQ(debug_count(), 2U);
 }
 
@@ -84,7 +84,7 @@ TEST(Spawn, ReusesTheLowestRemovedSlot) {
   const std::size_t slot = add(world, templates::fire(), 1, 1);
   EXPECT_EQ(slot, 3U);
   EXPECT_EQ(world.entities.size(), 5U);
-  EXPECT_EQ((*world.previous_entities)[3], world.entities[3]);
+  EXPECT_EQ((*world.previous_entities)[3], trace_of(world.entities[3]));
   EXPECT_EQ(std::get<FireBehaviour>(world.behaviours[3]->state()).age, 0);
   EXPECT_EQ(debug_count(), 5U);  // removed slots count
 
@@ -170,7 +170,7 @@ TEST(NextLevel, KeepsThePlayerAndReplacesEverythingElse) {
   EXPECT_EQ(moved.inventory->next_slot, NextSlot::First);
   ASSERT_EQ(world.entities.size(), level.entities.size() + 1);
   EXPECT_EQ(world.entities.back(), level.entities.back());
-  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(*world.previous_entities, traces_of(world.entities));
   EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{world.rooms[0]}));
   expect_aligned(world);
   EXPECT_EQ(debug_count(), world.entities.size());

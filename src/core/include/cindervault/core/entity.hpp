@@ -50,8 +50,22 @@ struct Entity {
   friend bool operator==(const Entity&, const Entity&) = default;
 };
 
+// What the animation needs of an entity as it was at the start of a turn:
+// where it stood and whether it was alive.
+struct EntityTrace {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool alive = false;
+
+  friend bool operator==(const EntityTrace&, const EntityTrace&) = default;
+};
+
 // With health: alive while hp > 0. Without: alive while not removed.
 bool is_alive(const Entity& entity);
+// The entity's trace as it stands now.
+EntityTrace trace_of(const Entity& entity);
+// The traces of every entity, in slot order.
+std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities);
 // Whether the entity's effect list holds an effect of this kind.
 bool has_effect(const Entity& entity, EffectKind kind);
 // A copy of the template standing on (x, y).

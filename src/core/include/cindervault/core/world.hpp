@@ -23,9 +23,11 @@ struct World {
   std::vector<Rect> seen_rooms;  // rooms the player has stood in, first entered first
   std::vector<Entity> entities;  // index 0 is always the player
   std::vector<std::optional<Behaviour>> behaviours;  // parallel to entities
-  // The entities as they were at the start of the last turn or right after
-  // the last level change; the animation measures against it.
-  std::optional<std::vector<Entity>> previous_entities;
+  // Where each entity stood and whether it lived at the start of the last
+  // turn or right after the last level change; the animation measures
+  // against it. Only the trace is kept: copying whole entities every turn
+  // cost more than the rest of a crowded turn.
+  std::optional<std::vector<EntityTrace>> previous_entities;
   // Every removed slot (and perhaps some since reused), as a min-heap, so
   // that spawn finds the lowest removed slot without a search. Kept by
   // remove_entity, spawn and next_level.
