@@ -162,15 +162,19 @@ BENCHMARK(BM_BuildFrame)
 
 // A fresh first level in debug mode with n skeletons spawned on the debug
 // cell, all in the player's room: every one drawn lit with its hearts.
+Scene crowd_scene(std::size_t n) {
+  Scene scene = make_scene();
+  scene.world = new_world(kSeed);
+  for (std::size_t k = 0; k < n; ++k)
+    spawn(scene.world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+  return scene;
+}
+
 // Times draw_world and draw_hud into the renderer's frame; the renderer's
 // own sorting and upload (finish_frame) are left out.
 void BM_BuildCrowdFrame(benchmark::State& state) {
   static OffscreenContext context;
-  Scene scene = make_scene();
-  scene.world = new_world(kSeed);
-  const auto n = static_cast<std::size_t>(state.range(0));
-  for (std::size_t k = 0; k < n; ++k)
-    spawn(scene.world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+  Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
   build_frame(scene, true);  // first frame rasterises the glyphs
   for (auto _ : state) {
     render::DrawTarget& frame = scene.renderer.begin_frame(kWindowWidth, kWindowHeight, 1.0f);
@@ -185,6 +189,22 @@ void BM_BuildCrowdFrame(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(scene.world.entities.size());
 }
 BENCHMARK(BM_BuildCrowdFrame)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The same crowd with the renderer's finish_frame timed too: the whole CPU
+// side of a frame.
+void BM_BuildAndFinishCrowdFrame(benchmark::State& state) {
+  static OffscreenContext context;
+  Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
+  build_frame(scene, true);
+  for (auto _ : state)
+    build_frame(scene, true);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildAndFinishCrowdFrame)
     ->RangeMultiplier(10)
     ->Range(1'000, 100'000)
     ->Unit(benchmark::kMillisecond)
