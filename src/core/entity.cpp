@@ -41,15 +41,6 @@ Entity monster(std::int32_t row, std::int32_t hp, std::int32_t damage, AiKind ai
 
 }  // namespace
 
-bool is_alive(const Entity& entity) {
-  if (entity.health) return entity.health->hp > 0;
-  return !entity.removed;
-}
-
-EntityTrace trace_of(const Entity& entity) {
-  return {entity.x, entity.y, is_alive(entity)};
-}
-
 std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities) {
   std::vector<EntityTrace> traces;
   traces.reserve(entities.size());

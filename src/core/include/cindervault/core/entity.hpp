@@ -61,9 +61,15 @@ struct EntityTrace {
 };
 
 // With health: alive while hp > 0. Without: alive while not removed.
-bool is_alive(const Entity& entity);
+// Inline: the turn asks it of every entity, often several times.
+inline bool is_alive(const Entity& entity) {
+  if (entity.health) return entity.health->hp > 0;
+  return !entity.removed;
+}
 // The entity's trace as it stands now.
-EntityTrace trace_of(const Entity& entity);
+inline EntityTrace trace_of(const Entity& entity) {
+  return {entity.x, entity.y, is_alive(entity)};
+}
 // The traces of every entity, in slot order.
 std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities);
 // Whether the entity's effect list holds an effect of this kind.
