@@ -68,7 +68,9 @@ BENCHMARK(BM_TurnWithSkeletonCrowd)->Unit(benchmark::kMillisecond);
 
 // The debug spawn key held down: n skeletons stacked on the spawn cell of a
 // fresh level, one spawn after another. Linear in n when finding the slot
-// for each spawn takes constant or logarithmic time.
+// for each spawn takes constant or logarithmic time. The repetitions reuse
+// memory that the one before freed; the first crowd of a fresh process also
+// pays for the kernel's first touch of its pages.
 void BM_SpawnSkeletons(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   const World fresh = new_world(1234);

@@ -47,6 +47,20 @@ std::size_t lowest_removed_by_search(const std::vector<Entity>& entities) {
 }
 #endif
 
+// A crowd of debug spawns grows the lists one entity at a time. Each time a
+// list outgrows its storage every entity moves to fresh memory, and the
+// first touch of fresh memory is most of a spawn's cost; growing four-fold
+// instead of two-fold moves them a third as often.
+constexpr std::size_t kGrowthFactor = 4;
+constexpr std::size_t kLeastCapacity = 16;
+
+void grow_lists(World& world) {
+  const std::size_t capacity = std::max(kLeastCapacity, world.entities.size() * kGrowthFactor);
+  world.entities.reserve(capacity);
+  world.behaviours.reserve(capacity);
+  if (world.previous_entities) world.previous_entities->reserve(capacity);
+}
+
 void record_entity_count(std::size_t count) {
   DebugStateLock lock = lock_debug_state();
   lock->entity_count = count;
@@ -87,6 +101,7 @@ std::size_t spawn(World& world, Entity entity) {
     if (world.previous_entities) (*world.previous_entities)[slot] = trace_of(entity);
     world.entities[slot] = std::move(entity);
   } else {
+    if (world.entities.size() == world.entities.capacity()) grow_lists(world);
     world.behaviours.push_back(make_behaviour(entity.ai_kind));
     if (world.previous_entities) world.previous_entities->push_back(trace_of(entity));
     world.entities.push_back(std::move(entity));
