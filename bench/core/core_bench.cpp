@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/generator.hpp"
 #include "cindervault/core/turn.hpp"
 #include "cindervault/core/world.hpp"
@@ -64,6 +65,54 @@ void BM_TurnWithSkeletonCrowd(benchmark::State& state) {
   state.counters["entities"] = static_cast<double>(world.entities.size());
 }
 BENCHMARK(BM_TurnWithSkeletonCrowd)->Unit(benchmark::kMillisecond);
+
+// The debug spawn key held down: n skeletons stacked on the spawn cell of a
+// fresh level, one spawn after another. Linear in n when finding the slot
+// for each spawn takes constant or logarithmic time. The repetitions reuse
+// memory that the one before freed; the first crowd of a fresh process also
+// pays for the kernel's first touch of its pages.
+void BM_SpawnSkeletons(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  const World fresh = new_world(1234);
+  for (auto _ : state) {
+    state.PauseTiming();
+    World world = fresh;
+    state.ResumeTiming();
+    for (std::size_t k = 0; k < n; ++k)
+      spawn(world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+    benchmark::DoNotOptimize(world.entities.data());
+    state.PauseTiming();
+    world = World{};  // freeing the crowd is not part of spawning it
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SpawnSkeletons)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// One turn (a debug wait) with n skeletons spawned on the debug cell of the
+// player's room; the crowd spreads out over the repetitions as it patrols.
+void BM_TurnWithSkeletons(benchmark::State& state) {
+  const auto n = static_cast<std::size_t>(state.range(0));
+  World world = new_world(1234);
+  for (std::size_t k = 0; k < n; ++k)
+    spawn(world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+  take_turn(world, Action::Wait, true);  // the crowd starts to spread
+  for (auto _ : state) {
+    take_turn(world, Action::Wait, true);
+    benchmark::ClobberMemory();
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["entities"] = static_cast<double>(world.entities.size());
+}
+BENCHMARK(BM_TurnWithSkeletons)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace cinder

@@ -20,6 +20,7 @@
 
 #include "cindervault/assets/assets.hpp"
 #include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/entity.hpp"
 #include "cindervault/core/world.hpp"
 #include "cindervault/render/gl_loader.hpp"
@@ -158,6 +159,56 @@ BENCHMARK(BM_BuildFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+
+// A fresh first level in debug mode with n skeletons spawned on the debug
+// cell, all in the player's room: every one drawn lit with its hearts.
+Scene crowd_scene(std::size_t n) {
+  Scene scene = make_scene();
+  scene.world = new_world(kSeed);
+  for (std::size_t k = 0; k < n; ++k)
+    spawn(scene.world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+  return scene;
+}
+
+// Times draw_world and draw_hud into the renderer's frame; the renderer's
+// own sorting and upload (finish_frame) are left out.
+void BM_BuildCrowdFrame(benchmark::State& state) {
+  static OffscreenContext context;
+  Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
+  build_frame(scene, true);  // first frame rasterises the glyphs
+  for (auto _ : state) {
+    render::DrawTarget& frame = scene.renderer.begin_frame(kWindowWidth, kWindowHeight, 1.0f);
+    view::draw_world(scene.world, frame, scene.sprite_sheet, true);
+    view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, false, false, true);
+    state.PauseTiming();
+    scene.renderer.finish_frame();
+    state.ResumeTiming();
+  }
+  state.SetComplexityN(state.range(0));
+  state.counters["map_quads"] = static_cast<double>(scene.renderer.quad_count(scene.sprite_sheet));
+  state.counters["entities"] = static_cast<double>(scene.world.entities.size());
+}
+BENCHMARK(BM_BuildCrowdFrame)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+// The same crowd with the renderer's finish_frame timed too: the whole CPU
+// side of a frame.
+void BM_BuildAndFinishCrowdFrame(benchmark::State& state) {
+  static OffscreenContext context;
+  Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
+  build_frame(scene, true);
+  for (auto _ : state)
+    build_frame(scene, true);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BuildAndFinishCrowdFrame)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace cinder {
 namespace {
 
 // The first update after a turn sets every channel's start and end.
-void set_up(Entity& now, const Entity& before) {
+void set_up(Entity& now, const EntityTrace& before) {
   // Start where the sprite is drawn now, shifted back by the cells moved,
   // so a move during a running slide continues smoothly.
   now.offset_x.start = now.offset_x.current - static_cast<float>(now.x - before.x);
@@ -17,14 +17,14 @@ void set_up(Entity& now, const Entity& before) {
   if (is_alive(now)) {
     now.alpha = Tween{now.alpha.current, kAliveAlpha, kAliveAlpha};
     now.angle = Tween{now.angle.current, kAliveAngle, kAliveAngle};
-    if (!is_alive(before)) {  // it rises again
+    if (!before.alive) {  // it rises again
       now.alpha.start = kDeadAlpha;
       now.angle.start = kDeadAngle;
     }
   } else {
     now.alpha = Tween{now.alpha.current, kDeadAlpha, kDeadAlpha};
     now.angle = Tween{now.angle.current, kDeadAngle, kDeadAngle};
-    if (is_alive(before)) {  // it dies now
+    if (before.alive) {  // it dies now
       now.alpha.start = kAliveAlpha;
       now.angle.start = kAliveAngle;
     }
@@ -50,7 +50,7 @@ void update_animation(World& world, float elapsed, float duration) {
   const float progress = duration > 0.0f ? std::min(world.turn_time / duration, 1.0f) : 1.0f;
 
   if (world.turn_time == 0.0f) {
-    const std::vector<Entity>& before = *world.previous_entities;
+    const std::vector<EntityTrace>& before = *world.previous_entities;
     for (std::size_t i = 0; i < world.entities.size() && i < before.size(); ++i) {
       set_up(world.entities[i], before[i]);
     }

@@ -4,8 +4,8 @@
 
 namespace cinder {
 
-ActResult Behaviour::act(std::size_t i, std::vector<Entity>& entities) {
-  return std::visit([&](auto& state) { return state.act(i, entities); }, state_);
+ActResult Behaviour::act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells) {
+  return std::visit([&](auto& state) { return state.act(i, entities, cells); }, state_);
 }
 
 SpriteFrame Behaviour::sprite_frame(std::size_t i, const std::vector<Entity>& entities) const {

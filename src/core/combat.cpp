@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "cindervault/core/cell_index.hpp"
+
 namespace cinder {
 namespace {
 
@@ -53,7 +55,8 @@ std::int32_t carried_damage(std::int32_t base, const std::optional<Inventory>& i
   return d;
 }
 
-void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy) {
+void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx, std::int32_t dy,
+            const CellIndex* cells) {
   const Entity& self = entities[attacker];
   const std::int32_t tx = self.x + dx;
   const std::int32_t ty = self.y + dy;
@@ -61,16 +64,25 @@ void attack(std::vector<Entity>& entities, std::size_t attacker, std::int32_t dx
   const std::optional<Inventory> items = self.inventory;
 
   std::int64_t total = 0;
-  for (std::size_t k = 0; k < entities.size(); ++k) {
-    if (k == attacker) continue;
+  const auto hit = [&](std::size_t k) {
+    if (k == attacker) return;
     Entity& target = entities[k];
-    if (target.x != tx || target.y != ty || !target.health) continue;
+    if (target.x != tx || target.y != ty || !target.health) return;
     const std::int32_t d = hit_damage(base, items, target);
     const std::int32_t before = target.health->hp;
     target.health->hp =
         static_cast<std::int32_t>(std::max<std::int64_t>(std::int64_t{before} - d, 0));
     total += std::int64_t{before} - target.health->hp;
     mark_target(items, target);
+  };
+  if (cells && cells->usable()) {
+    std::vector<std::size_t> on_cell;
+    cells->slots_at(tx, ty, on_cell);
+    for (const std::size_t k : on_cell)
+      hit(k);
+  } else {
+    for (std::size_t k = 0; k < entities.size(); ++k)
+      hit(k);
   }
 
   Entity& hitter = entities[attacker];

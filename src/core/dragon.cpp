@@ -40,14 +40,14 @@ std::vector<Entity> fire_pattern(std::int32_t x, std::int32_t y, std::int32_t fa
   return cells;
 }
 
-ActResult DragonBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
+ActResult DragonBehaviour::act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells) {
   if (charge) {
     const Charge run = *charge;
-    const bool moved = try_move(i, entities, run.dx, run.dy);
+    const bool moved = try_move(i, entities, run.dx, run.dy, cells);
     charge->steps_left -= 1;
     if (charge->steps_left <= 0 || !moved) charge.reset();
     // Whatever living thing blocked the charge takes the hit.
-    if (!moved) attack(entities, i, run.dx, run.dy);
+    if (!moved) attack(entities, i, run.dx, run.dy, cells);
     return std::nullopt;
   }
   if (breath) {

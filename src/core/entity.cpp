@@ -41,9 +41,12 @@ Entity monster(std::int32_t row, std::int32_t hp, std::int32_t damage, AiKind ai
 
 }  // namespace
 
-bool is_alive(const Entity& entity) {
-  if (entity.health) return entity.health->hp > 0;
-  return !entity.removed;
+std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities) {
+  std::vector<EntityTrace> traces;
+  traces.reserve(entities.size());
+  for (const Entity& entity : entities)
+    traces.push_back(trace_of(entity));
+  return traces;
 }
 
 bool has_effect(const Entity& entity, EffectKind kind) {

@@ -16,11 +16,11 @@ constexpr std::uint32_t kEmptyFrame = 4;
 
 }  // namespace
 
-ActResult FireBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
+ActResult FireBehaviour::act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells) {
   const std::int32_t old = age;
   age = old + 1;
   // Burning hits everything with health standing in the fire's own cell.
-  if (old >= kFirstBurningAge && old <= kLastBurningAge) attack(entities, i, 0, 0);
+  if (old >= kFirstBurningAge && old <= kLastBurningAge) attack(entities, i, 0, 0, cells);
   if (age >= kBurntOutAge) entities[i].removed = true;
   return std::nullopt;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "cindervault/core/cell_index.hpp"
+
 namespace cinder {
 namespace {
 
@@ -24,19 +26,27 @@ bool is_hurt(const Entity& entity) {
   return entity.health && entity.health->hp <= entity.health->max_hp / 2;
 }
 
-bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy) {
+bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy,
+              CellIndex* cells) {
   Entity& self = entities[i];
   const std::int32_t tx = self.x + dx;
   const std::int32_t ty = self.y + dy;
   // Only solid, living things block: items, the hole, fire and corpses
   // can be stepped onto.
-  for (std::size_t k = 0; k < entities.size(); ++k) {
-    if (k == i) continue;
+  const auto blocks = [&entities, i, tx, ty](std::size_t k) {
     const Entity& other = entities[k];
-    if (other.solid && is_alive(other) && other.x == tx && other.y == ty) return false;
+    return k != i && other.solid && is_alive(other) && other.x == tx && other.y == ty;
+  };
+  if (cells && cells->usable()) {
+    if (cells->any_at(tx, ty, blocks)) return false;
+  } else {
+    for (std::size_t k = 0; k < entities.size(); ++k) {
+      if (blocks(k)) return false;
+    }
   }
   self.x = tx;
   self.y = ty;
+  if (cells) cells->update(i, tx, ty);
   return true;
 }
 

@@ -29,7 +29,7 @@ std::optional<ItemKind> store(Inventory& inventory, ItemKind kind) {
 
 }  // namespace
 
-void pick_up(std::vector<Entity>& entities) {
+std::optional<std::size_t> pick_up(std::vector<Entity>& entities) {
   const std::int32_t px = entities[kPlayer].x;
   const std::int32_t py = entities[kPlayer].y;
   for (std::size_t k = 1; k < entities.size(); ++k) {
@@ -44,20 +44,22 @@ void pick_up(std::vector<Entity>& entities) {
       if (player.health && player.health->hp < player.health->max_hp) {
         consume(ground);
         player.health->hp = player.health->max_hp;
+        return k;
       }
-      return;
+      return std::nullopt;
     }
-    if (!player.inventory) return;
+    if (!player.inventory) return std::nullopt;
     // A stopwatch keeps its phase both ways.
     const std::optional<ItemKind> old = store(*player.inventory, kind);
     if (old) {
       ground.item = old;
       ground.sprite = item_sprite(*old);
-    } else {
-      consume(ground);
+      return std::nullopt;
     }
-    return;
+    consume(ground);
+    return k;
   }
+  return std::nullopt;
 }
 
 }  // namespace cinder

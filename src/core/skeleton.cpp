@@ -33,20 +33,21 @@ constexpr std::uint32_t kFrameHandsOnHead = 2;
 
 }  // namespace
 
-ActResult SkeletonBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
+ActResult SkeletonBehaviour::act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells) {
   if (is_hurt(entities[i])) {
     // A hurt skeleton only ever flees; it never attacks or patrols.
     if (const auto step = step_toward_player(i, entities, kFleeRange)) {
-      try_move(i, entities, -step->dx, -step->dy);
+      try_move(i, entities, -step->dx, -step->dy, cells);
     }
     return std::nullopt;
   }
   if (beside_player(i, entities)) {
-    attack(entities, i, entities[kPlayer].x - entities[i].x, entities[kPlayer].y - entities[i].y);
+    attack(entities, i, entities[kPlayer].x - entities[i].x, entities[kPlayer].y - entities[i].y,
+           cells);
     return std::nullopt;
   }
   const auto [dx, dy] = kPatrol[patrol_step % kPatrolLength];
-  try_move(i, entities, dx, dy);
+  try_move(i, entities, dx, dy, cells);
   // The loop advances even when the step was blocked.
   patrol_step = (patrol_step + 1) % kPatrolLength;
   return std::nullopt;

@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "cindervault/core/cell_index.hpp"
 #include "cindervault/core/combat.hpp"
 
 namespace cinder {
 namespace {
 
 constexpr std::size_t kPlayer = 0;
+// From this many entities on, the monsters' turns use a cell index: below
+// it, building the index costs more than the scans it saves.
+constexpr std::size_t kCrowdSize = 1024;
 
 // Entity i may take its turn: not stunned, alive, still there, and inside
 // the player's room. Monsters elsewhere are frozen.
@@ -19,15 +23,18 @@ bool may_act(const Entity& e, const std::optional<Rect>& room) {
          room->contains(e.x, e.y);
 }
 
-void entity_turn(World& world, std::size_t i, const std::optional<Rect>& room) {
+void entity_turn(World& world, std::size_t i, const std::optional<Rect>& room, CellIndex* cells) {
   if (may_act(world.entities[i], room) && world.behaviours[i]) {
-    ActResult spawned = world.behaviours[i]->act(i, world.entities);
+    ActResult spawned = world.behaviours[i]->act(i, world.entities, cells);
+    // A fire that burns out flags itself removed; its slot is free from now.
+    if (world.entities[i].removed) note_removed(world, i);
     if (spawned) {
       for (Entity& entity : *spawned) {
         const std::size_t slot = spawn(world, std::move(entity));
+        if (cells) cells->update(slot, world.entities[slot].x, world.entities[slot].y);
         // A reused slot the loop has already passed acts at once; higher
         // slots are reached by the loop itself.
-        if (slot < i) entity_turn(world, slot, room);
+        if (slot < i) entity_turn(world, slot, room, cells);
       }
     }
   }
@@ -53,7 +60,8 @@ void move_player(World& world, std::int32_t dx, std::int32_t dy) {
   const auto door = std::find_if(entities.begin(), entities.end(), [tx, ty](const Entity& e) {
     return e.door && !e.removed && e.x == tx && e.y == ty;
   });
-  if (door != entities.end()) door->removed = true;
+  if (door != entities.end())
+    remove_entity(world, static_cast<std::size_t>(door - entities.begin()));
   attack(entities, kPlayer, dx, dy);
 }
 
@@ -87,7 +95,8 @@ bool play_command(World& world, Action action, bool debug) {
       move_player(world, -1, 0);
       break;
     case Action::PickUp:
-      pick_up(world.entities);
+      if (const std::optional<std::size_t> used_up = pick_up(world.entities))
+        note_removed(world, *used_up);
       break;
     case Action::Wait:
       if (debug) heal_one(world.entities[kPlayer]);
@@ -126,9 +135,14 @@ void note_seen(World& world, const std::optional<Rect>& room) {
 
 }  // namespace
 
-void take_turn(World& world, Action action, bool debug) {
-  // Everything the animation shows for this turn is measured against this copy.
-  world.previous_entities = world.entities;
+void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
+  // Everything the animation shows for this turn is measured against this
+  // trace. Its storage is reused from turn to turn.
+  if (!world.previous_entities) world.previous_entities.emplace();
+  std::vector<EntityTrace>& before = *world.previous_entities;
+  before.resize(world.entities.size());
+  for (std::size_t i = 0; i < world.entities.size(); ++i)
+    before[i] = trace_of(world.entities[i]);
   world.turn_time = 0.0f;
 
   const Entity& player = world.entities[kPlayer];
@@ -141,10 +155,15 @@ void take_turn(World& world, Action action, bool debug) {
   note_seen(world, room);
   if (stopwatch_holds_monsters(world.entities[kPlayer])) return;
 
+  // Built after the player's command, which may change the level.
+  const bool index_cells = lookup == CellLookup::Index ||
+                           (lookup == CellLookup::Auto && world.entities.size() >= kCrowdSize);
+  std::optional<CellIndex> cells = index_cells ? CellIndex::build(world.entities) : std::nullopt;
+  CellIndex* const index = cells ? &*cells : nullptr;
   // The length is read again before every step: entities spawned during
   // the loop take their turn in it too.
   for (std::size_t i = 1; i < world.entities.size(); ++i)
-    entity_turn(world, i, room);
+    entity_turn(world, i, room, index);
 }
 
 }  // namespace cinder

@@ -13,15 +13,16 @@ constexpr std::int32_t kChaseRange = 4;
 
 }  // namespace
 
-ActResult ZombieBehaviour::act(std::size_t i, std::vector<Entity>& entities) {
+ActResult ZombieBehaviour::act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells) {
   if (acted) {
     acted = false;  // rests every second turn it is allowed to act
     return std::nullopt;
   }
   if (beside_player(i, entities)) {
-    attack(entities, i, entities[kPlayer].x - entities[i].x, entities[kPlayer].y - entities[i].y);
+    attack(entities, i, entities[kPlayer].x - entities[i].x, entities[kPlayer].y - entities[i].y,
+           cells);
   } else if (const auto step = step_toward_player(i, entities, kChaseRange)) {
-    try_move(i, entities, step->dx, step->dy);  // no second try when blocked
+    try_move(i, entities, step->dx, step->dy, cells);  // no second try when blocked
   }
   acted = true;
   return std::nullopt;

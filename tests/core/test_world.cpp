@@ -10,7 +10,7 @@ World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms)
   World world;
   world.rng = RandomSource::seeded(1);
   spawn(world, place(templates::player(), x, y));
-  world.previous_entities = world.entities;
+  world.previous_entities = traces_of(world.entities);
   world.rooms = std::move(rooms);
   world.depth = 1;
   return world;

@@ -27,12 +27,12 @@ std::size_t add_patroller(World& world) {
   return add(world, templates::skeleton(), 7, 4);
 }
 
-TEST(TakeTurn, CopiesTheEntitiesAndRestartsTheClock) {
+TEST(TakeTurn, TracesTheEntitiesAndRestartsTheClock) {
   World world = world_with_player(2, 3);
   world.turn_time = 3.0f;
   const std::vector<Entity> before = world.entities;
   take_turn(world, Action::MoveRight, false);
-  EXPECT_EQ(*world.previous_entities, before);
+  EXPECT_EQ(*world.previous_entities, traces_of(before));
   EXPECT_EQ(world.turn_time, 0.0f);
   EXPECT_EQ(world.entities[0].x, 3);
 }
@@ -247,7 +247,7 @@ TEST(TakeTurn, FireSpawnedIntoALowerSlotActsAtOnce) {
   World world = world_with_player(2, 3, {Rect{-10, -10, 40, 40}});
   const std::size_t opened = add(world, templates::door(), 0, 0);
   const std::size_t dragon = add(world, templates::dragon(), 12, 3);
-  world.entities[opened].removed = true;
+  remove_entity(world, opened);
   take_turn(world, Action::Wait, false);
   ASSERT_EQ(world.entities[opened].ai_kind, AiKind::Fire);
   EXPECT_LT(opened, dragon);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/debug_state.hpp"
 #include "cindervault/core/generator.hpp"
@@ -42,7 +45,7 @@ TEST(NewWorld, StartsOnLevelOneWithThePlayerInTheFirstRoom) {
     EXPECT_EQ(world.entities[k + 1], level.entities[k]) << k;
   }
   EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{Rect{-1, 0, 11, 7}}));
-  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(*world.previous_entities, traces_of(world.entities));
   EXPECT_EQ(world.turn_time, 0.0f);
   expect_aligned(world);
   EXPECT_EQ(debug_count(), world.entities.size());
@@ -62,7 +65,7 @@ TEST(Spawn, AppendsToEveryListWhenNoSlotIsFree) {
   const std::size_t slot = add(world, templates::skeleton(), 4, 4);
   EXPECT_EQ(slot, 1U);
   expect_aligned(world);
-  EXPECT_EQ(world.previous_entities->back(), world.entities.back());
+  EXPECT_EQ(world.previous_entities->back(), trace_of(world.entities.back()));
   EXPECT_EQ(debug_count(), 2U);
 }
 
@@ -75,17 +78,18 @@ TEST(Spawn, ReusesTheLowestRemovedSlot) {
   for (int turn = 0; turn < 7; ++turn)
     world.behaviours[3]->act(3, world.entities);
   ASSERT_TRUE(world.entities[3].removed);  // burnt out
-  world.entities[4].removed = true;
+  note_removed(world, 3);                  // as the turn does after the fire's act
+  remove_entity(world, 4);
 
   const std::size_t slot = add(world, templates::fire(), 1, 1);
   EXPECT_EQ(slot, 3U);
   EXPECT_EQ(world.entities.size(), 5U);
-  EXPECT_EQ((*world.previous_entities)[3], world.entities[3]);
+  EXPECT_EQ((*world.previous_entities)[3], trace_of(world.entities[3]));
   EXPECT_EQ(std::get<FireBehaviour>(world.behaviours[3]->state()).age, 0);
   EXPECT_EQ(debug_count(), 5U);  // removed slots count
 
   // An entity without behaviour leaves the reused slot without one.
-  world.entities[2].removed = true;  // the door opens
+  remove_entity(world, 2);  // the door opens
   EXPECT_EQ(add(world, templates::item(ItemKind::Sword), 1, 1), 2U);
   EXPECT_FALSE(world.behaviours[2]);
   EXPECT_EQ(add(world, templates::hole(), 1, 1), 4U);
@@ -98,6 +102,40 @@ TEST(Spawn, DeadMonsterSlotIsNotReused) {
   add(world, templates::skeleton(), 4, 4);
   world.entities[1].health->hp = 0;
   EXPECT_EQ(add(world, templates::zombie(), 4, 4), 2U);
+}
+
+// The slot a plain search would reuse: the lowest removed one, or the end.
+std::size_t lowest_removed(const World& world) {
+  const auto free = std::find_if(world.entities.begin(), world.entities.end(),
+                                 [](const Entity& e) { return e.removed; });
+  return static_cast<std::size_t>(free - world.entities.begin());
+}
+
+TEST(Spawn, AlwaysReusesTheLowestRemovedSlotWhateverTheOrderOfRemovals) {
+  // Removals in scattered order, repeated removals, entities stored already
+  // removed and a level change in between; each spawn must land where the
+  // plain search says.
+  World world = new_world(99);
+  std::uint64_t state = 12345;
+  const auto roll = [&state](std::uint64_t n) {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return (state >> 33U) % n;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const std::uint64_t choice = roll(10);
+    if (choice < 4) {
+      remove_entity(world, 1 + roll(world.entities.size() - 1));
+    } else if (choice == 4 && step % 500 == 0) {
+      next_level(world);
+      world.depth = 1;
+    } else {
+      Entity entity = place(templates::skeleton(), 1, 1);
+      entity.removed = choice == 5 && roll(4) == 0;
+      const std::size_t expected = lowest_removed(world);
+      ASSERT_EQ(spawn(world, entity), expected) << "step " << step;
+    }
+  }
+  expect_aligned(world);
 }
 
 TEST(Spawn, WithoutPreviousEntitiesOnlyTheTwoListsGrow) {
@@ -132,7 +170,7 @@ TEST(NextLevel, KeepsThePlayerAndReplacesEverythingElse) {
   EXPECT_EQ(moved.inventory->next_slot, NextSlot::First);
   ASSERT_EQ(world.entities.size(), level.entities.size() + 1);
   EXPECT_EQ(world.entities.back(), level.entities.back());
-  EXPECT_EQ(*world.previous_entities, world.entities);
+  EXPECT_EQ(*world.previous_entities, traces_of(world.entities));
   EXPECT_EQ(world.seen_rooms, (std::vector<Rect>{world.rooms[0]}));
   expect_aligned(world);
   EXPECT_EQ(debug_count(), world.entities.size());

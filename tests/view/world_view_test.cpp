@@ -432,7 +432,7 @@ TEST(WorldViewTest, GeneratedLevelGoesToOneSheetAndStaysUnchanged) {
   ASSERT_EQ(world.depth, 4);
   world.seen_rooms = world.rooms;
   const std::vector<Entity> before = world.entities;
-  const std::optional<std::vector<Entity>> previous_before = world.previous_entities;
+  const auto previous_before = world.previous_entities;
 
   for (const bool debug : {false, true}) {
     render::RecordingFrame frame = make_frame();

@@ -16,6 +16,8 @@
 
 namespace cinder {
 
+class CellIndex;
+
 // New entities, already placed, that the turn spawns in this order.
 using ActResult = std::optional<std::vector<Entity>>;
 
@@ -31,14 +33,14 @@ struct SpriteFrame {
 struct SkeletonBehaviour {
   std::uint32_t patrol_step = 0;  // index into the patrol loop, 0 .. 7
 
-  ActResult act(std::size_t i, std::vector<Entity>& entities);
+  ActResult act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells = nullptr);
   SpriteFrame sprite_frame(std::size_t i, const std::vector<Entity>& entities) const;
 };
 
 struct ZombieBehaviour {
   bool acted = false;  // acted last time: rests this time
 
-  ActResult act(std::size_t i, std::vector<Entity>& entities);
+  ActResult act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells = nullptr);
   SpriteFrame sprite_frame(std::size_t i, const std::vector<Entity>& entities) const;
 };
 
@@ -61,14 +63,14 @@ struct DragonBehaviour {
   std::optional<Charge> charge;  // never present together with breath
   std::optional<Breath> breath;
 
-  ActResult act(std::size_t i, std::vector<Entity>& entities);
+  ActResult act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells = nullptr);
   SpriteFrame sprite_frame(std::size_t i, const std::vector<Entity>& entities) const;
 };
 
 struct FireBehaviour {
   std::int32_t age = 0;  // turns acted
 
-  ActResult act(std::size_t i, std::vector<Entity>& entities);
+  ActResult act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells = nullptr);
   SpriteFrame sprite_frame(std::size_t i, const std::vector<Entity>& entities) const;
 };
 
@@ -76,12 +78,14 @@ using BehaviourState =
     std::variant<SkeletonBehaviour, ZombieBehaviour, DragonBehaviour, FireBehaviour>;
 
 // The one behaviour interface: act takes entity i's turn (entity 0 is the
-// player), sprite_frame tells the view which cell to draw.
+// player), sprite_frame tells the view which cell to draw. The turn passes
+// its cell index, when it keeps one, for the moves and hits; act never
+// moves any entity but i.
 class Behaviour {
  public:
   explicit Behaviour(BehaviourState state) : state_(std::move(state)) {}
 
-  ActResult act(std::size_t i, std::vector<Entity>& entities);
+  ActResult act(std::size_t i, std::vector<Entity>& entities, CellIndex* cells = nullptr);
   SpriteFrame sprite_frame(std::size_t i, const std::vector<Entity>& entities) const;
   const BehaviourState& state() const { return state_; }
 

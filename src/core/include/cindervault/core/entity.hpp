@@ -50,8 +50,28 @@ struct Entity {
   friend bool operator==(const Entity&, const Entity&) = default;
 };
 
+// What the animation needs of an entity as it was at the start of a turn:
+// where it stood and whether it was alive.
+struct EntityTrace {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  bool alive = false;
+
+  friend bool operator==(const EntityTrace&, const EntityTrace&) = default;
+};
+
 // With health: alive while hp > 0. Without: alive while not removed.
-bool is_alive(const Entity& entity);
+// Inline: the turn asks it of every entity, often several times.
+inline bool is_alive(const Entity& entity) {
+  if (entity.health) return entity.health->hp > 0;
+  return !entity.removed;
+}
+// The entity's trace as it stands now.
+inline EntityTrace trace_of(const Entity& entity) {
+  return {entity.x, entity.y, is_alive(entity)};
+}
+// The traces of every entity, in slot order.
+std::vector<EntityTrace> traces_of(const std::vector<Entity>& entities);
 // Whether the entity's effect list holds an effect of this kind.
 bool has_effect(const Entity& entity, EffectKind kind);
 // A copy of the template standing on (x, y).

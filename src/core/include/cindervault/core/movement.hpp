@@ -15,9 +15,13 @@
 
 namespace cinder {
 
+class CellIndex;
+
 // Moves entity i by (dx, dy) unless one of the others that is solid and
-// alive stands on the target. Returns whether it moved.
-bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy);
+// alive stands on the target. Returns whether it moved. With a usable cell
+// index it looks only at the target cell, and tells the index of the move.
+bool try_move(std::size_t i, std::vector<Entity>& entities, std::int32_t dx, std::int32_t dy,
+              CellIndex* cells = nullptr);
 
 // One step on the grid: -1, 0 or 1 cells along each axis.
 struct Step {

@@ -23,9 +23,15 @@ struct World {
   std::vector<Rect> seen_rooms;  // rooms the player has stood in, first entered first
   std::vector<Entity> entities;  // index 0 is always the player
   std::vector<std::optional<Behaviour>> behaviours;  // parallel to entities
-  // The entities as they were at the start of the last turn or right after
-  // the last level change; the animation measures against it.
-  std::optional<std::vector<Entity>> previous_entities;
+  // Where each entity stood and whether it lived at the start of the last
+  // turn or right after the last level change; the animation measures
+  // against it. Only the trace is kept: copying whole entities every turn
+  // cost more than the rest of a crowded turn.
+  std::optional<std::vector<EntityTrace>> previous_entities;
+  // Every removed slot (and perhaps some since reused), as a min-heap, so
+  // that spawn finds the lowest removed slot without a search. Kept by
+  // remove_entity, spawn and next_level.
+  std::vector<std::size_t> free_slots;
   std::int32_t depth = 0;  // level number, 1 on the first level
   float turn_time = 0.0f;  // seconds since the last turn began
 };
@@ -39,6 +45,15 @@ World new_world(std::uint64_t seed);
 // behaviour of its ai_kind; keeps previous_entities aligned; records the
 // entity count in the debug state. Returns the slot.
 std::size_t spawn(World& world, Entity entity);
+
+// Marks the entity in this slot removed, so that the next spawn may reuse
+// the slot. Every removal goes through here (or through note_removed), so
+// that spawn knows every free slot.
+void remove_entity(World& world, std::size_t slot);
+
+// Records that the entity in this slot has just been flagged removed by code
+// that sees only the entity list (a fire burning out, an item picked up).
+void note_removed(World& world, std::size_t slot);
 
 // Replaces the level with the next one, keeping the player.
 void next_level(World& world);
