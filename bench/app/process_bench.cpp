@@ -99,11 +99,12 @@ BENCHMARK(BM_StartupVsFloor)->Iterations(15)->UseManualTime()->Unit(benchmark::k
 
 // Peak resident memory after scripted play, in megabytes. The plateau: the
 // peak is set by what a session meets once (the libraries, the GL context and
-// its pipelines, the sheet, the glyphs of the panels and the item texts);
-// after that a frame allocates nothing new. kPlayFrames of scripted keys walk
-// every direction, pick up, descend and retry, and reach the same peak as
-// 3600 frames (a minute at 60 frames a second) to within 0.1 MB on this
-// machine, in a fraction of the time.
+// its compiled pipeline, the sheet, the glyphs of the panels and the item
+// texts); after that a frame allocates nothing new. kPlayFrames of scripted
+// keys walk every direction, pick up, descend and retry; on this machine they
+// reach the peak of 3600 frames (a minute at 60 frames a second) to within
+// 0.2 MB, and the first frame alone comes within 0.2 MB of it too, in a
+// fraction of the time.
 constexpr const char* kPlayFrames = "600";
 void BM_PeakMemoryVsFloor(benchmark::State& state) {
   compare(
