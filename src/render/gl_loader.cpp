@@ -66,37 +66,13 @@ void load_core(Loader& l) {
   l.load(gl::TexEnvi, "glTexEnvi");
 }
 
-void load_buffers_and_shaders(Loader& l) {
+void load_buffers(Loader& l) {
   l.load(gl::ActiveTexture, "glActiveTexture");
-  l.load(gl::BlendFuncSeparate, "glBlendFuncSeparate");
   l.load(gl::GenBuffers, "glGenBuffers");
   l.load(gl::DeleteBuffers, "glDeleteBuffers");
   l.load(gl::IsBuffer, "glIsBuffer");
   l.load(gl::BindBuffer, "glBindBuffer");
   l.load(gl::BufferData, "glBufferData");
-  l.load(gl::BufferSubData, "glBufferSubData");
-  l.load(gl::CreateShader, "glCreateShader");
-  l.load(gl::ShaderSource, "glShaderSource");
-  l.load(gl::CompileShader, "glCompileShader");
-  l.load(gl::GetShaderiv, "glGetShaderiv");
-  l.load(gl::GetShaderInfoLog, "glGetShaderInfoLog");
-  l.load(gl::DeleteShader, "glDeleteShader");
-  l.load(gl::CreateProgram, "glCreateProgram");
-  l.load(gl::AttachShader, "glAttachShader");
-  l.load(gl::BindAttribLocation, "glBindAttribLocation");
-  l.load(gl::LinkProgram, "glLinkProgram");
-  l.load(gl::GetProgramiv, "glGetProgramiv");
-  l.load(gl::GetProgramInfoLog, "glGetProgramInfoLog");
-  l.load(gl::IsProgram, "glIsProgram");
-  l.load(gl::UseProgram, "glUseProgram");
-  l.load(gl::DeleteProgram, "glDeleteProgram");
-  l.load(gl::GetUniformLocation, "glGetUniformLocation");
-  l.load(gl::Uniform1i, "glUniform1i");
-  l.load(gl::Uniform1f, "glUniform1f");
-  l.load(gl::Uniform4f, "glUniform4f");
-  l.load(gl::EnableVertexAttribArray, "glEnableVertexAttribArray");
-  l.load(gl::DisableVertexAttribArray, "glDisableVertexAttribArray");
-  l.load(gl::VertexAttribPointer, "glVertexAttribPointer");
 }
 
 }  // namespace
@@ -104,7 +80,7 @@ void load_buffers_and_shaders(Loader& l) {
 std::vector<std::string> load_gl(GlProcLookup lookup) {
   Loader loader(lookup);
   load_core(loader);
-  load_buffers_and_shaders(loader);
+  load_buffers(loader);
   return std::move(loader).missing();
 }
 

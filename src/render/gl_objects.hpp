@@ -44,17 +44,9 @@ struct TextureDeleter {
 struct BufferDeleter {
   void operator()(GLuint name) const { gl::DeleteBuffers(1, &name); }
 };
-struct ProgramDeleter {
-  void operator()(GLuint name) const { gl::DeleteProgram(name); }
-};
-struct ShaderDeleter {
-  void operator()(GLuint name) const { gl::DeleteShader(name); }
-};
 
 using Texture = GlObject<TextureDeleter>;
 using Buffer = GlObject<BufferDeleter>;
-using Program = GlObject<ProgramDeleter>;
-using Shader = GlObject<ShaderDeleter>;
 
 inline Texture make_texture() {
   GLuint name = 0;

@@ -52,34 +52,10 @@ inline decltype(&::glTexEnvi) TexEnvi = nullptr;
 
 // OpenGL 1.3 to 2.0.
 inline PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;
-inline PFNGLBLENDFUNCSEPARATEPROC BlendFuncSeparate = nullptr;
 inline PFNGLGENBUFFERSPROC GenBuffers = nullptr;
 inline PFNGLDELETEBUFFERSPROC DeleteBuffers = nullptr;
 inline PFNGLISBUFFERPROC IsBuffer = nullptr;
 inline PFNGLBINDBUFFERPROC BindBuffer = nullptr;
 inline PFNGLBUFFERDATAPROC BufferData = nullptr;
-inline PFNGLBUFFERSUBDATAPROC BufferSubData = nullptr;
-inline PFNGLCREATESHADERPROC CreateShader = nullptr;
-inline PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
-inline PFNGLCOMPILESHADERPROC CompileShader = nullptr;
-inline PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
-inline PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog = nullptr;
-inline PFNGLDELETESHADERPROC DeleteShader = nullptr;
-inline PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
-inline PFNGLATTACHSHADERPROC AttachShader = nullptr;
-inline PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
-inline PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
-inline PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
-inline PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog = nullptr;
-inline PFNGLISPROGRAMPROC IsProgram = nullptr;
-inline PFNGLUSEPROGRAMPROC UseProgram = nullptr;
-inline PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
-inline PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
-inline PFNGLUNIFORM1IPROC Uniform1i = nullptr;
-inline PFNGLUNIFORM1FPROC Uniform1f = nullptr;
-inline PFNGLUNIFORM4FPROC Uniform4f = nullptr;
-inline PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
-inline PFNGLDISABLEVERTEXATTRIBARRAYPROC DisableVertexAttribArray = nullptr;
-inline PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
 
 }  // namespace cinder::render::gl
