@@ -125,7 +125,7 @@ Scene make_scene() {
 void build_frame(Scene& scene, bool debug_mode) {
   render::DrawTarget& frame = scene.renderer.begin_frame(kWindowWidth, kWindowHeight, 1.0f);
   view::draw_world(scene.world, frame, scene.sprite_sheet, debug_mode);
-  view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, false, false, debug_mode);
+  view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, {.debug_mode = debug_mode});
   scene.renderer.finish_frame();
 }
 
@@ -179,7 +179,7 @@ void BM_BuildCrowdFrame(benchmark::State& state) {
   for (auto _ : state) {
     render::DrawTarget& frame = scene.renderer.begin_frame(kWindowWidth, kWindowHeight, 1.0f);
     view::draw_world(scene.world, frame, scene.sprite_sheet, true);
-    view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, false, false, true);
+    view::draw_hud(frame, scene.font, scene.panel_sheet, scene.world, {.debug_mode = true});
     state.PauseTiming();
     scene.renderer.finish_frame();
     state.ResumeTiming();

@@ -54,8 +54,8 @@ void draw_frame(render::DrawTarget& frame, const FrameResources& resources, cons
                 const game::FrameFlags& flags) {
   const bool debug = game.switches().debug_mode;
   view::draw_world(game.world(), frame, resources.sprite_sheet, debug);
-  view::draw_hud(frame, resources.font, resources.panel_sheet, game.world(), flags.game_over,
-                 flags.victory, debug);
+  view::draw_hud(frame, resources.font, resources.panel_sheet, game.world(),
+                 {.game_over = flags.game_over, .victory = flags.victory, .debug_mode = debug});
 }
 
 FrameOutcome run_frame(Shell& shell) {

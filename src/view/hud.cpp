@@ -190,12 +190,12 @@ void draw_debug_box(render::DrawTarget& frame, render::FontHandle font,
 }  // namespace
 
 void draw_hud(render::DrawTarget& frame, render::FontHandle font, render::SheetHandle panel_sheet,
-              const World& world, bool game_over, bool victory, bool debug_mode) {
+              const World& world, const HudFlags& flags) {
   draw_side_panel(frame, font, panel_sheet, world);
-  if (game_over) draw_end_panel(frame, font, panel_sheet, kGameOverPanel);
+  if (flags.game_over) draw_end_panel(frame, font, panel_sheet, kGameOverPanel);
   // Queued later at the same depth, the victory panel covers the other.
-  if (victory) draw_end_panel(frame, font, panel_sheet, kVictoryPanel);
-  if (debug_mode) draw_debug_box(frame, font, panel_sheet);
+  if (flags.victory) draw_end_panel(frame, font, panel_sheet, kVictoryPanel);
+  if (flags.debug_mode) draw_debug_box(frame, font, panel_sheet);
 }
 
 TextCursor draw_panel(render::DrawTarget& frame, render::SheetHandle panel_sheet, float x, float y,

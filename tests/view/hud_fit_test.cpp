@@ -70,8 +70,8 @@ render::RecordingFrame draw(const Scene& scene) {
     testing::add(world, templates::item(kind), 5, 3);
   if (scene.hole) testing::add(world, templates::hole(), 5, 3);
   render::RecordingFrame frame = testing::make_frame(800.0f, 600.0f);
-  draw_hud(frame, testing::kFont, testing::kPanelSheet, world, scene.game_over, scene.victory,
-           false);
+  draw_hud(frame, testing::kFont, testing::kPanelSheet, world,
+           {.game_over = scene.game_over, .victory = scene.victory});
   return frame;
 }
 

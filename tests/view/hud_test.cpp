@@ -83,7 +83,7 @@ TEST(HudTest, SidePanelBorderAndFace) {
   for (const auto& [w, h, bx, bh] :
        {std::tuple{800.0f, 600.0f, 557.0f, 586.0f}, std::tuple{1024.0f, 768.0f, 781.0f, 754.0f}}) {
     render::RecordingFrame frame = make_frame(w, h);
-    draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+    draw_hud(frame, kFont, kPanelSheet, world, {});
 
     ASSERT_EQ(frame.sprites().size(), 2u);
     const render::RecordedSprite& border = frame.sprites()[0];
@@ -107,7 +107,7 @@ TEST(HudTest, NewRunShowsStatsOnly) {
   const World world = new_run();
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   EXPECT_EQ(shown(frame), (std::vector<std::string>{"Stats:", "Damage: 2", "Health: 12/12"}));
   expect_style(visible(frame, "Stats:"), 570.0f, 24.0f, 190.0f, kLeft);
@@ -140,7 +140,7 @@ TEST_P(DamageTest, ShowsTheBaseDamageAsItemsChangeIt) {
   world.entities[0].inventory->slots = {GetParam().first, GetParam().second};
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   EXPECT_EQ(shown(frame).at(1), GetParam().line);
 }
@@ -159,7 +159,7 @@ TEST(HudTest, InventoryShowsNamesAndWrappedDescriptions) {
   world.entities[0].inventory->slots = {ItemKind::Dagger, ItemKind::StopwatchTick};
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   EXPECT_EQ(shown(frame), (std::vector<std::string>{
                               "Stats:", "Damage: 1", "Health: 12/12", "Inventory:", "Dagger",
@@ -177,11 +177,11 @@ TEST(HudTest, StopwatchNameFollowsItsPhase) {
   world.entities[0].inventory->slots = {ItemKind::StopwatchTock, std::nullopt};
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
   const std::vector<std::string> tock = shown(frame);
   world.entities[0].inventory->slots[0] = flip_stopwatch(ItemKind::StopwatchTock);
   frame.clear();
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
   const std::vector<std::string> tick = shown(frame);
 
   ASSERT_EQ(tock.size(), 6u);
@@ -200,7 +200,7 @@ TEST(HudTest, EachItemUnderfootGetsItsOwnBlockThenTheHolePrompt) {
   add(world, templates::hole(), 5, 3);  // a second hole: still one prompt
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   const std::string prompt =
       "Press Enter to jump in the hole, where the next level awaits. You cannot climb back up "
@@ -223,7 +223,7 @@ TEST(HudTest, PlayerWithoutStatsOnlyMovesTheCursor) {
   add(world, templates::hole(), 5, 3);
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   EXPECT_EQ(shown(frame).front(), "Mysterious hole");
   // Three empty sections of 20 each below the first line at 20.
@@ -234,7 +234,7 @@ TEST(HudTest, BothEndPanelsVictoryOnTop) {
   const World world = new_run();
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, true, true, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {.game_over = true, .victory = true});
 
   const auto& sprites = frame.sprites();
   ASSERT_EQ(sprites.size(), 6u);
@@ -282,7 +282,7 @@ TEST(HudTest, DebugBoxSitsBottomLeftAndGrowsWithTheCount) {
     set_entity_count(count);
     render::RecordingFrame frame = make_frame();
 
-    draw_hud(frame, kFont, kPanelSheet, world, false, false, true);
+    draw_hud(frame, kFont, kPanelSheet, world, {.debug_mode = true});
 
     const std::string expected =
         "DebugState {\n    entity_count: " + std::to_string(count) + ",\n}";
@@ -319,7 +319,7 @@ TEST(HudTest, WorldWithoutPlayerStillGetsItsPanels) {
   const World empty{};
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, empty, true, false, false);
+  draw_hud(frame, kFont, kPanelSheet, empty, {.game_over = true});
 
   EXPECT_EQ(frame.sprites().size(), 4u);  // side panel and game-over panel
   EXPECT_EQ(shown(frame).front(), "Game over.");
@@ -329,7 +329,7 @@ TEST(HudTest, NoDebugBoxOutsideDebugMode) {
   const World world = new_run();
   render::RecordingFrame frame = make_frame();
 
-  draw_hud(frame, kFont, kPanelSheet, world, false, false, false);
+  draw_hud(frame, kFont, kPanelSheet, world, {});
 
   EXPECT_TRUE(testing::at_depth(frame, 0.99f).empty());
   for (const RecordedText& t : frame.texts())

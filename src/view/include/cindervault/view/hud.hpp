@@ -46,11 +46,18 @@ inline constexpr render::Color kPanelFaceColor{0.01f, 0.01f, 0.01f, 1.0f};
 inline constexpr render::Color kTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr render::Color kDebugBoxColor{0.1f, 0.1f, 0.1f, 0.6f};
 
+// What the HUD shows besides the side panel; all off by default.
+struct HudFlags {
+  bool game_over = false;   // the "Game over." panel
+  bool victory = false;     // the "Victory!" panel, over the other when both are up
+  bool debug_mode = false;  // the debug box with the entity count
+};
+
 // Queues the side panel, the end panels that the flags ask for and, in
 // debug mode, the debug box. Requires at least one entity (the player).
 // Changes nothing in the world.
 void draw_hud(render::DrawTarget& frame, render::FontHandle font, render::SheetHandle panel_sheet,
-              const World& world, bool game_over, bool victory, bool debug_mode);
+              const World& world, const HudFlags& flags);
 
 // A bordered panel; returns the cursor for its first line.
 TextCursor draw_panel(render::DrawTarget& frame, render::SheetHandle panel_sheet, float x, float y,
