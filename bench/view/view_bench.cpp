@@ -7,7 +7,6 @@
 // Runs on a real Renderer in a hidden window of SDL's offscreen video driver
 // (Mesa's llvmpipe, no display needed).
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,10 +22,10 @@
 #include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/entity.hpp"
 #include "cindervault/core/world.hpp"
-#include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/png.hpp"
 #include "cindervault/render/recording_frame.hpp"
 #include "cindervault/render/renderer.hpp"
+#include "cindervault/test_support/offscreen_gl.hpp"
 #include "cindervault/view/hud.hpp"
 #include "cindervault/view/world_view.hpp"
 
@@ -43,33 +42,13 @@ constexpr std::uint64_t kSeed = 4;
   std::exit(1);
 }
 
-// SDL, a hidden window and its OpenGL context for the whole run.
-class OffscreenContext {
- public:
-  OffscreenContext() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) fail(std::string("SDL_Init: ") + SDL_GetError());
-    window_ = SDL_CreateWindow("view bench", 0, 0, kWindowWidth, kWindowHeight,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window_ == nullptr) fail(std::string("SDL_CreateWindow: ") + SDL_GetError());
-    context_ = SDL_GL_CreateContext(window_);
-    if (context_ == nullptr) fail(std::string("SDL_GL_CreateContext: ") + SDL_GetError());
-    if (const auto missing = render::load_gl(SDL_GL_GetProcAddress); !missing.empty()) {
-      fail("OpenGL entry point missing: " + missing.front());
-    }
-  }
-  ~OffscreenContext() {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-  }
-  OffscreenContext(const OffscreenContext&) = delete;
-  OffscreenContext& operator=(const OffscreenContext&) = delete;
-
- private:
-  SDL_Window* window_ = nullptr;
-  SDL_GLContext context_ = nullptr;
-};
+// SDL, a hidden window and its OpenGL context for the whole run; the
+// program stops when they cannot be made.
+const test_support::OffscreenGl& offscreen_context() {
+  static const test_support::OffscreenGl context(kWindowWidth, kWindowHeight, "view bench");
+  if (!context.ready()) fail(context.error());
+  return context;
+}
 
 // The renderer with the game's font and sheets, as the shell makes them.
 struct Scene {
@@ -130,7 +109,7 @@ void build_frame(Scene& scene, bool debug_mode) {
 }
 
 void BM_BuildFrame(benchmark::State& state) {
-  static OffscreenContext context;
+  offscreen_context();
   Scene scene = make_scene();
   const bool debug_mode = state.range(0) != 0;
   build_frame(scene, debug_mode);  // first frame rasterises the glyphs
@@ -173,7 +152,7 @@ Scene crowd_scene(std::size_t n) {
 // Times draw_world and draw_hud into the renderer's frame; the renderer's
 // own sorting and upload (finish_frame) are left out.
 void BM_BuildCrowdFrame(benchmark::State& state) {
-  static OffscreenContext context;
+  offscreen_context();
   Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
   build_frame(scene, true);  // first frame rasterises the glyphs
   for (auto _ : state) {
@@ -197,7 +176,7 @@ BENCHMARK(BM_BuildCrowdFrame)
 // The same crowd with the renderer's finish_frame timed too: the whole CPU
 // side of a frame.
 void BM_BuildAndFinishCrowdFrame(benchmark::State& state) {
-  static OffscreenContext context;
+  offscreen_context();
   Scene scene = crowd_scene(static_cast<std::size_t>(state.range(0)));
   build_frame(scene, true);
   for (auto _ : state)
