@@ -26,7 +26,8 @@ namespace {
 using cinder::app::Shell;
 
 cinder::app::StartupAssets built_in() {
-  return {cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf()};
+  return {cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf(),
+          cinder::assets::window_icon_png()};
 }
 
 std::unique_ptr<Shell> start_or_skip(benchmark::State& state) {

@@ -46,8 +46,10 @@ int main(int argc, char** argv) {
   static cinder::app::ConsoleLogger logger;
   cinder::app::install_logger(logger);
 
-  cinder::app::StartupResult started = cinder::app::start_up(
-      {.sheet_png = cinder::assets::sprite_sheet_png(), .font_ttf = cinder::assets::font_ttf()});
+  cinder::app::StartupResult started =
+      cinder::app::start_up({.sheet_png = cinder::assets::sprite_sheet_png(),
+                             .font_ttf = cinder::assets::font_ttf(),
+                             .window_icon_png = cinder::assets::window_icon_png()});
   if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
     if (!failure->message.empty()) std::fputs(failure->message.c_str(), stderr);
     return failure->exit_status == 0 ? 3 : failure->exit_status;  // a failure is never a pass

@@ -19,7 +19,8 @@
 
 int main() {
   cinder::app::StartupResult started =
-      cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf()});
+      cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf(),
+                             cinder::assets::window_icon_png()});
   if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
     std::fprintf(stderr, "hidpi_probe: start-up failed (status %d) %s\n", failure->exit_status,
                  failure->message.c_str());

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
 
   cinder::app::StartupResult started =
-      cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf()});
+      cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf(),
+                             cinder::assets::window_icon_png()});
   if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
     std::fputs(failure->message.c_str(), stderr);
     return failure->exit_status == 0 ? 1 : failure->exit_status;
