@@ -11,6 +11,12 @@
 # case; run the executable with --gtest_filter to repeat one.
 function(cindervault_add_gtest target)
   cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "LABELS;PROPERTIES" ${ARGN})
+  # GoogleTest's header is most of what each test file compiles: parse it once
+  # per executable.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # The code under test keeps the build's optimisation; the test files
+  # themselves need little, and compile twice as fast without it.
+  target_compile_options(${target} PRIVATE -O1)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

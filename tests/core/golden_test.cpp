@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ TEST_P(GoldenLevel, MatchesItsDigest) {
   RandomSource rng = RandomSource::seeded(c.seed);
   const GeneratedLevel level = generate(rng, c.depth, c.slots);
   const std::string actual = testing::digest(level, rng);
-  const std::string path = std::string(CINDERVAULT_GOLDEN_DIR) + "/" + c.file;
+  const std::filesystem::path path = std::filesystem::path(CINDERVAULT_GOLDEN_DIR) / c.file;
 
   if (std::getenv("CINDERVAULT_UPDATE_GOLDEN") != nullptr) {
     std::ofstream(path) << actual;
