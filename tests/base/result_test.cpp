@@ -36,6 +36,15 @@ TEST(Result, HoldsTheError) {
   EXPECT_THROW(static_cast<void>(r.value()), std::bad_variant_access);
 }
 
+// Reaching for the side a Result does not hold never reads garbage.
+TEST(ResultDeathTest, WrongSideEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Result<int> value = half(8);
+  const Result<int> error = half(7);
+  EXPECT_DEATH(static_cast<void>(value.error()), "");
+  EXPECT_DEATH(static_cast<void>(*error), "");
+}
+
 TEST(Result, FailureFromALiteralIsAString) {
   auto failure = Failure{"no data"};
   static_assert(std::is_same_v<decltype(failure), Failure<std::string>>);
