@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <variant>
 
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
@@ -32,11 +31,11 @@ cinder::app::StartupAssets built_in() {
 
 std::unique_ptr<Shell> start_or_skip(benchmark::State& state) {
   cinder::app::StartupResult started = cinder::app::start_up(built_in());
-  if (std::holds_alternative<cinder::app::StartupFailure>(started)) {
+  if (!started) {
     state.SkipWithError("start-up failed");
     return nullptr;
   }
-  return std::move(std::get<std::unique_ptr<Shell>>(started));
+  return std::move(started).value();
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state) {

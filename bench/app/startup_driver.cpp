@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <variant>
 
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
@@ -50,12 +49,12 @@ int main(int argc, char** argv) {
       cinder::app::start_up({.sheet_png = cinder::assets::sprite_sheet_png(),
                              .font_ttf = cinder::assets::font_ttf(),
                              .window_icon_png = cinder::assets::window_icon_png()});
-  if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
-    if (!failure->message.empty()) std::fputs(failure->message.c_str(), stderr);
-    return failure->exit_status == 0 ? 3 : failure->exit_status;  // a failure is never a pass
+  if (!started) {
+    const cinder::app::StartupFailure& failure = started.error();
+    if (!failure.message.empty()) std::fputs(failure.message.c_str(), stderr);
+    return failure.exit_status == 0 ? 3 : failure.exit_status;  // a failure is never a pass
   }
-  std::unique_ptr<cinder::app::Shell>& shell =
-      std::get<std::unique_ptr<cinder::app::Shell>>(started);
+  std::unique_ptr<cinder::app::Shell>& shell = *started;
 
   std::uint32_t random = 12345;
   for (long frame = 0; frame < frames; ++frame) {

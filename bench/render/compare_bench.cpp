@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <map>
 #include <span>
-#include <variant>
 #include <vector>
 
 #include "cindervault/assets/assets.hpp"
@@ -31,6 +30,7 @@
 namespace {
 
 using namespace cinder::render;
+using cinder::Result;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -114,12 +114,12 @@ struct Scene {
       error = "no SDL video";
       return;
     }
-    const DecodeResult decoded = decode_png(cinder::assets::sprite_sheet_png());
-    if (!decoded.image) {
+    const Result<Image> decoded = decode_png(cinder::assets::sprite_sheet_png());
+    if (!decoded) {
       error = "the sheet does not decode";
       return;
     }
-    sheet = *decoded.image;
+    sheet = *decoded;
     sprites = make_sprites(static_cast<int>(sheet.width), static_cast<int>(sheet.height));
     if (!open_ours() || !open_sdl()) error = error != nullptr ? error : "no OpenGL context";
   }
@@ -129,13 +129,13 @@ struct Scene {
         SDL_CreateWindow("ours", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (our_window == nullptr) return false;
     our_context = SDL_GL_CreateContext(our_window);
-    if (our_context == nullptr || !load_gl(SDL_GL_GetProcAddress).empty()) return false;
+    if (our_context == nullptr || !load_gl(SDL_GL_GetProcAddress)) return false;
     ours.emplace();
     map = ours->create_sprite_sheet(&sheet, kMapSettings);
     const std::span<const std::byte> ttf = cinder::assets::font_ttf();
     auto created = ours->create_font({ttf.begin(), ttf.end()});
-    if (!std::holds_alternative<FontHandle>(created)) return false;
-    font = std::get<FontHandle>(created);
+    if (!created) return false;
+    font = *created;
     return true;
   }
 

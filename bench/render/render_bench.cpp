@@ -12,7 +12,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cindervault/render/font.hpp"
@@ -50,7 +49,7 @@ struct Context {
         SDL_CreateWindow("render bench", 0, 0, 800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window == nullptr) return;
     gl = SDL_GL_CreateContext(window);
-    ready = gl != nullptr && load_gl(SDL_GL_GetProcAddress).empty();
+    ready = gl != nullptr && load_gl(SDL_GL_GetProcAddress).has_value();
     if (ready) gl::Viewport(0, 0, 800, 600);
   }
   ~Context() {
@@ -124,7 +123,7 @@ void BM_BuildAndFinishFrame(benchmark::State& state) {
     return;
   }
   Renderer renderer;
-  const FontHandle font = std::get<FontHandle>(renderer.create_font(font_bytes()));
+  const FontHandle font = renderer.create_font(font_bytes()).value();
   Image sheet{160, 576, std::vector<std::uint8_t>(160 * 576 * 4, 255)};
   SheetSettings crisp;
   crisp.mag_filter = Filter::Nearest;
@@ -143,7 +142,7 @@ BENCHMARK(BM_BuildAndFinishFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutHundredCharacters(benchmark::State& state) {
   auto loaded = FontFace::load(font_bytes());
-  const FontFace& face = std::get<FontFace>(loaded);
+  const FontFace& face = loaded.value();
   const std::string text =
       "The dragon breathes fire three turns after the warning: step aside, or raise a shield and "
       "pray hard.";

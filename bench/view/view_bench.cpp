@@ -14,7 +14,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cindervault/assets/assets.hpp"
@@ -91,12 +90,12 @@ Scene make_scene() {
   const auto font_bytes = assets::font_ttf();
   auto font =
       scene.renderer.create_font(std::vector<std::byte>(font_bytes.begin(), font_bytes.end()));
-  if (auto* error = std::get_if<std::string>(&font)) fail("font: " + *error);
-  scene.font = std::get<render::FontHandle>(font);
-  const render::DecodeResult sheet = render::decode_png(assets::sprite_sheet_png());
-  if (!sheet.image) fail("sprite sheet: " + sheet.error);
+  if (!font) fail("font: " + font.error());
+  scene.font = *font;
+  const auto sheet = render::decode_png(assets::sprite_sheet_png());
+  if (!sheet) fail("sprite sheet: " + sheet.error());
   scene.sprite_sheet = scene.renderer.create_sprite_sheet(
-      &*sheet.image, render::SheetSettings{.mag_filter = render::Filter::Nearest});
+      &*sheet, render::SheetSettings{.mag_filter = render::Filter::Nearest});
   scene.panel_sheet = scene.renderer.create_sprite_sheet(nullptr, render::SheetSettings{});
   return scene;
 }

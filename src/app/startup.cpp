@@ -51,30 +51,29 @@ bool is_headless_driver(const char* name) {
   return false;
 }
 
-// SDL_InitSubSystem(SDL_INIT_VIDEO), refusing a window-less fallback. On
-// failure SDL's error text says why.
-bool open_video() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+// SDL_InitSubSystem(SDL_INIT_VIDEO), refusing a window-less fallback. The
+// error says why, in SDL's words.
+Result<void> open_video() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure{std::string(SDL_GetError())};
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && is_headless_driver(driver)) {
     const std::string fallback = driver;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_SetError("no display found (only SDL's window-less '%s' driver could start)",
-                 fallback.c_str());
-    return false;
+    return Failure{"no display found (only SDL's window-less '" + fallback +
+                   "' driver could start)"};
   }
-  return true;
+  return {};
 }
 
-StartupFailure fatal(std::string_view what, std::string_view why) {
+Failure<StartupFailure> fatal(std::string_view what, std::string_view why) {
   std::string line(what);
   line += ": ";
   line += why;
   log::error(kModule, line);
-  return StartupFailure{kFatalExitStatus, {}};
+  return Failure{StartupFailure{kFatalExitStatus, {}}};
 }
 
-StartupFailure fatal_sdl(std::string_view what) {
+Failure<StartupFailure> fatal_sdl(std::string_view what) {
   return fatal(what, SDL_GetError());
 }
 
@@ -92,12 +91,12 @@ std::string join(const std::vector<std::string>& names) {
 // warning. SDL copies the pixels, so the surface can go right after.
 void set_window_icon(SDL_Window* window, std::span<const std::byte> png) {
   if (png.empty()) return;
-  render::DecodeResult icon = render::decode_png(png);
-  if (!icon.image) {
-    log::warn(kModule, "Could not decode the window icon: " + icon.error);
+  Result<render::Image> icon = render::decode_png(png);
+  if (!icon) {
+    log::warn(kModule, "Could not decode the window icon: " + icon.error());
     return;
   }
-  render::Image& image = *icon.image;
+  render::Image& image = *icon;
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
   // RGBA32 names the bytes in memory order, as the decoder writes them.
@@ -111,8 +110,8 @@ void set_window_icon(SDL_Window* window, std::span<const std::byte> png) {
 }
 
 // The window, its GL context, the renderer, the font and the two sheets, in
-// that order. Returns a failure, or nothing once all of them exist.
-std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
+// that order. Succeeds once all of them exist.
+Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
@@ -123,25 +122,26 @@ std::optional<StartupFailure> open_window_and_renderer(Shell& shell, const Start
   if (!shell.gl_context) return fatal_sdl("Could not create the OpenGL context");
 
   // Without these the renderer would call through null pointers.
-  const std::vector<std::string> missing = render::load_gl(&SDL_GL_GetProcAddress);
-  if (!missing.empty()) return fatal("OpenGL entry points are missing", join(missing));
+  if (auto loaded = render::load_gl(&SDL_GL_GetProcAddress); !loaded) {
+    return fatal("OpenGL entry points are missing", join(loaded.error()));
+  }
 
   render::Renderer& renderer = shell.renderer.emplace();
 
   // The renderer keeps the font's bytes for as long as the font lives.
   std::vector<std::byte> font_bytes(assets.font_ttf.begin(), assets.font_ttf.end());
-  auto font = renderer.create_font(std::move(font_bytes));
-  if (const std::string* error = std::get_if<std::string>(&font)) {
-    return fatal("Could not load the built-in font", *error);
+  Result<render::FontHandle> font = renderer.create_font(std::move(font_bytes));
+  if (!font) return fatal("Could not load the built-in font", font.error());
+  shell.resources.font = *font;
+
+  const Result<render::Image> sheet = render::decode_png(assets.sheet_png);
+  if (!sheet) {
+    return Failure{StartupFailure{kBadSheetExitStatus, "Error: " + sheet.error() + "\n"}};
   }
-  shell.resources.font = std::get<render::FontHandle>(font);
 
-  render::DecodeResult sheet = render::decode_png(assets.sheet_png);
-  if (!sheet.image) return StartupFailure{kBadSheetExitStatus, "Error: " + sheet.error + "\n"};
-
-  shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*sheet.image, kSpriteSheetSettings);
+  shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*sheet, kSpriteSheetSettings);
   shell.resources.panel_sheet = renderer.create_sprite_sheet(nullptr, kPanelSheetSettings);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -151,20 +151,19 @@ StartupResult start_up(const StartupAssets& assets) {
 
   if (SDL_Init(0) != 0) {
     report_error(std::string("SDL initialization failed: ") + SDL_GetError(), nullptr);
-    return StartupFailure{0, {}};
+    return Failure{StartupFailure{0, {}}};
   }
   shell->sdl.emplace();
 
-  if (!open_video()) {
+  if (const Result<void> video = open_video(); !video) {
     // Reported before SDL_Quit, which runs as the shell goes.
-    report_error(std::string("SDL video subsystem initialization failed: ") + SDL_GetError(),
-                 nullptr);
-    return StartupFailure{0, {}};
+    report_error("SDL video subsystem initialization failed: " + video.error(), nullptr);
+    return Failure{StartupFailure{0, {}}};
   }
   shell->video.emplace(SDL_INIT_VIDEO);
 
-  if (std::optional<StartupFailure> failure = open_window_and_renderer(*shell, assets)) {
-    return std::move(*failure);
+  if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
+    return Failure{std::move(opened).error()};
   }
 
   shell->game.emplace();  // the first world: level 1, the player placed
@@ -172,7 +171,7 @@ StartupResult start_up(const StartupAssets& assets) {
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return fatal_sdl("Could not open SDL's events");
   shell->events.emplace(SDL_INIT_EVENTS);
 
-  return StartupResult{std::move(shell)};
+  return shell;
 }
 
 int run_game(const StartupAssets& assets) {
@@ -183,13 +182,14 @@ int run_game(const StartupAssets& assets) {
   const HangupWatch hangup;
 
   StartupResult started = start_up(assets);
-  if (StartupFailure* failure = std::get_if<StartupFailure>(&started)) {
+  if (!started) {
     // Whatever start-up made is released by now.
-    if (!failure->message.empty()) std::fputs(failure->message.c_str(), stderr);
-    return failure->exit_status;
+    const StartupFailure& failure = started.error();
+    if (!failure.message.empty()) std::fputs(failure.message.c_str(), stderr);
+    return failure.exit_status;
   }
 
-  std::unique_ptr<Shell>& shell = std::get<std::unique_ptr<Shell>>(started);
+  std::unique_ptr<Shell>& shell = *started;
   while (run_frame(*shell) == FrameOutcome::Continue) {
   }
   shell.reset();  // shutdown, in the reverse order of start-up

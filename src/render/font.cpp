@@ -141,14 +141,14 @@ FontFace::FontFace(FontFace&&) noexcept = default;
 FontFace& FontFace::operator=(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;
 
-std::variant<FontFace, std::string> FontFace::load(std::vector<std::byte> bytes) {
-  if (bytes.empty()) return std::string("Font loading failed: no data (empty input)");
+Result<FontFace> FontFace::load(std::vector<std::byte> bytes) {
+  if (bytes.empty()) return Failure{"Font loading failed: no data (empty input)"};
   auto state = std::make_unique<FontFaceState>();
   state->bytes = std::move(bytes);
 
   FT_Library library = nullptr;
   if (FT_Error error = FT_Init_FreeType(&library); error != 0) {
-    return "Font loading failed: cannot start FreeType: " + describe(error);
+    return Failure{"Font loading failed: cannot start FreeType: " + describe(error)};
   }
   state->library.reset(library);
 
@@ -157,11 +157,11 @@ std::variant<FontFace, std::string> FontFace::load(std::vector<std::byte> bytes)
   if (FT_Error error =
           FT_New_Memory_Face(library, data, static_cast<FT_Long>(state->bytes.size()), 0, &face);
       error != 0) {
-    return "Font loading failed: " + describe(error);
+    return Failure{"Font loading failed: " + describe(error)};
   }
   state->face.reset(face);
   if (!FT_IS_SCALABLE(face)) {
-    return std::string("Font loading failed: the font has no outlines (bitmap fonts cannot scale)");
+    return Failure{"Font loading failed: the font has no outlines (bitmap fonts cannot scale)"};
   }
   return FontFace(std::move(state));
 }

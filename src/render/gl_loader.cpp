@@ -77,11 +77,13 @@ void load_buffers(Loader& l) {
 
 }  // namespace
 
-std::vector<std::string> load_gl(GlProcLookup lookup) {
+Result<void, std::vector<std::string>> load_gl(GlProcLookup lookup) {
   Loader loader(lookup);
   load_core(loader);
   load_buffers(loader);
-  return std::move(loader).missing();
+  std::vector<std::string> missing = std::move(loader).missing();
+  if (!missing.empty()) return Failure{std::move(missing)};
+  return {};
 }
 
 }  // namespace cinder::render

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace cinder::render {
@@ -23,25 +24,29 @@ struct ContextDeleter {
 };
 using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
 
-DecodeResult failure(std::string_view step, int code) {
-  DecodeResult result;
-  result.error = "PNG decoding failed while ";
-  result.error += step;
-  result.error += ": ";
-  result.error += spng_strerror(code);
-  return result;
+Failure<std::string> failure(std::string_view step, int code) {
+  std::string message = "PNG decoding failed while ";
+  message += step;
+  message += ": ";
+  message += spng_strerror(code);
+  return Failure{std::move(message)};
 }
 
-DecodeResult failure(std::string_view description) {
-  DecodeResult result;
-  result.error = "PNG decoding failed: ";
-  result.error += description;
-  return result;
+Failure<std::string> failure(std::string_view description) {
+  std::string message = "PNG decoding failed: ";
+  message += description;
+  return Failure{std::move(message)};
+}
+
+Failure<std::string> encoding_failure(std::string_view description) {
+  std::string message = "PNG encoding failed: ";
+  message += description;
+  return Failure{std::move(message)};
 }
 
 }  // namespace
 
-DecodeResult decode_png(std::span<const std::byte> bytes) {
+Result<Image> decode_png(std::span<const std::byte> bytes) {
   if (bytes.empty()) return failure("no data (empty input)");
 
   Context context(spng_ctx_new(0));
@@ -81,18 +86,16 @@ DecodeResult decode_png(std::span<const std::byte> bytes) {
     return failure("decoding the image data", code);
   }
 
-  DecodeResult result;
-  result.image = std::move(image);
-  return result;
+  return image;
 }
 
-std::optional<std::vector<std::byte>> encode_png(const Image& image) {
-  if (image.width == 0 || image.height == 0 ||
-      image.rgba.size() != std::size_t{image.width} * image.height * 4) {
-    return std::nullopt;
+Result<std::vector<std::byte>> encode_png(const Image& image) {
+  if (image.width == 0 || image.height == 0) return encoding_failure("the image is empty");
+  if (image.rgba.size() != std::size_t{image.width} * image.height * 4) {
+    return encoding_failure("the pixel buffer does not match the image size");
   }
   Context context(spng_ctx_new(SPNG_CTX_ENCODER));
-  if (!context) return std::nullopt;
+  if (!context) return encoding_failure("out of memory for the encoder");
   spng_ctx* ctx = context.get();
   spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
   spng_ihdr header{};
@@ -100,15 +103,20 @@ std::optional<std::vector<std::byte>> encode_png(const Image& image) {
   header.height = image.height;
   header.bit_depth = 8;
   header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
-  if (spng_set_ihdr(ctx, &header) != 0 ||
-      spng_encode_image(ctx, image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
-                        SPNG_ENCODE_FINALIZE) != 0) {
-    return std::nullopt;
+  if (int code = spng_set_ihdr(ctx, &header); code != 0) {
+    return encoding_failure(spng_strerror(code));
+  }
+  if (int code = spng_encode_image(ctx, image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
+                                   SPNG_ENCODE_FINALIZE);
+      code != 0) {
+    return encoding_failure(spng_strerror(code));
   }
   std::size_t size = 0;
   int error = 0;
   void* buffer = spng_get_png_buffer(ctx, &size, &error);
-  if (buffer == nullptr || error != 0) return std::nullopt;
+  if (buffer == nullptr || error != 0) {
+    return encoding_failure(error != 0 ? spng_strerror(error) : "no output");
+  }
   // The buffer is the caller's to free, with the C allocator.
   std::unique_ptr<void, decltype(&std::free)> owned(buffer, &std::free);
   const auto* bytes = static_cast<const std::byte*>(buffer);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "batch.hpp"
@@ -247,10 +248,10 @@ Renderer::~Renderer() = default;
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
-std::variant<FontHandle, std::string> Renderer::create_font(std::vector<std::byte> bytes) {
-  std::variant<FontFace, std::string> loaded = FontFace::load(std::move(bytes));
-  if (auto* error = std::get_if<std::string>(&loaded)) return std::move(*error);
-  auto font = std::make_unique<Font>(Font{std::get<FontFace>(std::move(loaded)), {}});
+Result<FontHandle> Renderer::create_font(std::vector<std::byte> bytes) {
+  Result<FontFace> loaded = FontFace::load(std::move(bytes));
+  if (!loaded) return Failure{std::move(loaded).error()};
+  auto font = std::make_unique<Font>(Font{*std::move(loaded), {}});
   log::info(kModule, "Font loaded: " + font->face.family_name() + " " + font->face.style_name() +
                          ", " + std::to_string(font->face.glyph_total()) + " glyphs" +
                          (font->face.has_kerning() ? ", kerning" : ""));

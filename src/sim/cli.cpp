@@ -91,8 +91,12 @@ std::string quoted(std::string_view text) {
   return "'" + shown + "'... (" + std::to_string(text.size()) + " bytes)";
 }
 
-UsageError fail(std::string message) {
-  return UsageError{std::move(message)};
+Failure<UsageError> fail(std::string message) {
+  return Failure{UsageError{std::move(message)}};
+}
+
+Failure<UsageError> given_twice(std::string_view option) {
+  return fail(std::string(option) + " is given more than once");
 }
 
 // The option value after `args[i]`, or nothing when the option ends the line.
@@ -103,10 +107,11 @@ std::optional<std::string_view> value_after(std::span<const std::string_view> ar
   return args[i];
 }
 
-std::optional<UsageError> parse_slots(std::string_view text,
-                                      std::array<std::optional<ItemKind>, 2>& slots) {
-  slots = {};
-  if (text.empty()) return std::nullopt;
+using Slots = std::array<std::optional<ItemKind>, 2>;
+
+Result<Slots, UsageError> parse_slots(std::string_view text) {
+  Slots slots{};
+  if (text.empty()) return slots;
   std::size_t slot = 0;
   std::size_t start = 0;
   while (true) {
@@ -126,7 +131,7 @@ std::optional<UsageError> parse_slots(std::string_view text,
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  return std::nullopt;
+  return slots;
 }
 
 // Options shared by both commands, collected before the command checks them.
@@ -139,7 +144,7 @@ struct Options {
   bool each = false;
 };
 
-Request parse_play(const Options& options) {
+Result<Request, UsageError> parse_play(const Options& options) {
   if (!options.seed) return fail("play needs --seed N");
   if (options.depth) return fail("--depth is an option of generate, not of play");
   if (options.slots) return fail("--slots is an option of generate, not of play");
@@ -158,7 +163,7 @@ Request parse_play(const Options& options) {
   return play;
 }
 
-Request parse_generate(const Options& options) {
+Result<Request, UsageError> parse_generate(const Options& options) {
   if (!options.seed) return fail("generate needs --seed N");
   if (!options.depth) return fail("generate needs --depth D");
   if (options.debug) return fail("--debug is an option of play, not of generate");
@@ -168,7 +173,9 @@ Request parse_generate(const Options& options) {
   generate.seed = *options.seed;
   generate.depth = *options.depth;
   if (options.slots) {
-    if (auto error = parse_slots(*options.slots, generate.slots)) return *error;
+    Result<Slots, UsageError> slots = parse_slots(*options.slots);
+    if (!slots) return Failure{std::move(slots).error()};
+    generate.slots = *slots;
   }
   return generate;
 }
@@ -194,7 +201,7 @@ std::optional<ItemKind> parse_item_name(std::string_view text) {
   return std::nullopt;
 }
 
-Request parse_command_line(std::span<const std::string_view> args) {
+Result<Request, UsageError> parse_command_line(std::span<const std::string_view> args) {
   if (args.empty()) return fail("no command given (try --help)");
   const std::string_view command = args[0];
   if (command == "--help") return HelpRequest{};
@@ -206,13 +213,9 @@ Request parse_command_line(std::span<const std::string_view> args) {
   Options options;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string_view option = args[i];
-    auto once = [&](bool already) -> std::optional<UsageError> {
-      if (already) return fail(std::string(option) + " is given more than once");
-      return std::nullopt;
-    };
     if (option == "--help") return HelpRequest{};
     if (option == "--seed") {
-      if (auto e = once(options.seed.has_value())) return *e;
+      if (options.seed) return given_twice(option);
       const auto value = value_after(args, i);
       if (!value) return fail("--seed needs a number");
       options.seed = parse_seed(*value);
@@ -221,7 +224,7 @@ Request parse_command_line(std::span<const std::string_view> args) {
                     quoted(*value));
       }
     } else if (option == "--depth") {
-      if (auto e = once(options.depth.has_value())) return *e;
+      if (options.depth) return given_twice(option);
       const auto value = value_after(args, i);
       if (!value) return fail("--depth needs a number");
       options.depth = parse_depth(*value);
@@ -230,20 +233,20 @@ Request parse_command_line(std::span<const std::string_view> args) {
                     quoted(*value));
       }
     } else if (option == "--keys") {
-      if (auto e = once(options.keys.has_value())) return *e;
+      if (options.keys) return given_twice(option);
       const auto value = value_after(args, i);
       if (!value) return fail("--keys needs a string of key characters");
       options.keys = *value;
     } else if (option == "--slots") {
-      if (auto e = once(options.slots.has_value())) return *e;
+      if (options.slots) return given_twice(option);
       const auto value = value_after(args, i);
       if (!value) return fail("--slots needs a list of item names");
       options.slots = *value;
     } else if (option == "--debug") {
-      if (auto e = once(options.debug)) return *e;
+      if (options.debug) return given_twice(option);
       options.debug = true;
     } else if (option == "--each") {
-      if (auto e = once(options.each)) return *e;
+      if (options.each) return given_twice(option);
       options.each = true;
     } else {
       return fail("unknown option " + quoted(option) + " for " + std::string(command));

@@ -28,10 +28,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     args.emplace_back(argv[i]);
 
-  const cinder::sim::Request request = cinder::sim::parse_command_line(args);
-  if (const auto* error = std::get_if<cinder::sim::UsageError>(&request)) {
-    return complain(error->message, kUsageStatus);
-  }
+  const auto parsed = cinder::sim::parse_command_line(args);
+  if (!parsed) return complain(parsed.error().message, kUsageStatus);
+  const cinder::sim::Request& request = *parsed;
   if (std::holds_alternative<cinder::sim::HelpRequest>(request)) {
     std::cout << cinder::sim::usage_text();
   } else if (std::holds_alternative<cinder::sim::VersionRequest>(request)) {

@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <variant>
 
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
@@ -21,12 +20,13 @@ int main() {
   cinder::app::StartupResult started =
       cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf(),
                              cinder::assets::window_icon_png()});
-  if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
-    std::fprintf(stderr, "hidpi_probe: start-up failed (status %d) %s\n", failure->exit_status,
-                 failure->message.c_str());
+  if (!started) {
+    const cinder::app::StartupFailure& failure = started.error();
+    std::fprintf(stderr, "hidpi_probe: start-up failed (status %d) %s\n", failure.exit_status,
+                 failure.message.c_str());
     return 1;
   }
-  cinder::app::Shell& shell = *std::get<std::unique_ptr<cinder::app::Shell>>(started);
+  cinder::app::Shell& shell = **started;
 
   constexpr int kMaxFrames = 200;
   int width = 0;

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <variant>
 #include <vector>
 
 #include "cindervault/app/console_logger.hpp"
@@ -47,9 +46,8 @@ int broken_sheet() {
   const std::vector<std::byte> png(16, std::byte{0x89});
   cinder::app::StartupResult started =
       cinder::app::start_up({{png.data(), png.size()}, cinder::assets::font_ttf()});
-  const auto* failure = std::get_if<cinder::app::StartupFailure>(&started);
-  if (failure == nullptr || failure->exit_status != 1) return 1;
-  std::fputs(failure->message.c_str(), stderr);
+  if (started || started.error().exit_status != 1) return 1;
+  std::fputs(started.error().message.c_str(), stderr);
   return 0;
 }
 
@@ -64,11 +62,12 @@ int main(int argc, char** argv) {
   cinder::app::StartupResult started =
       cinder::app::start_up({cinder::assets::sprite_sheet_png(), cinder::assets::font_ttf(),
                              cinder::assets::window_icon_png()});
-  if (auto* failure = std::get_if<cinder::app::StartupFailure>(&started)) {
-    std::fputs(failure->message.c_str(), stderr);
-    return failure->exit_status == 0 ? 1 : failure->exit_status;
+  if (!started) {
+    const cinder::app::StartupFailure& failure = started.error();
+    std::fputs(failure.message.c_str(), stderr);
+    return failure.exit_status == 0 ? 1 : failure.exit_status;
   }
-  auto& shell = std::get<std::unique_ptr<cinder::app::Shell>>(started);
+  auto& shell = *started;
   for (int frame = 0; frame < frames; ++frame) {
     if (const SDL_Keycode key = key_at(frame); key != SDLK_UNKNOWN) push_key(key);
     if (cinder::app::run_frame(*shell) == cinder::app::FrameOutcome::Quit) return 1;

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <variant>
 
 #include "cindervault/assets/assets.hpp"
 
@@ -22,8 +21,8 @@ class ShellFrame : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     StartupResult started = start_up({assets::sprite_sheet_png(), assets::font_ttf()});
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Shell>>(started));
-    shell_ = std::move(std::get<std::unique_ptr<Shell>>(started));
+    ASSERT_TRUE(started.has_value());
+    shell_ = std::move(started).value();
   }
 
   static void push_key(SDL_Keycode key, Uint32 type = SDL_KEYDOWN, Uint8 repeat = 0) {

@@ -29,14 +29,13 @@ for _ in $(seq 1 150); do
 done
 [ -n "$win" ] || fail "no window of process $pid appeared"
 
-title=$(xprop -id "$win" -notype _NET_WM_NAME)
-[ "$title" = '_NET_WM_NAME = "Cindervault"' ] || fail "title: $title"
-
-# "_NET_WM_ICON = 64, 64, argb, argb, ..." as 32-bit cardinals.
-xprop -id "$win" -notype 32c _NET_WM_ICON >"$work/icon.txt"
-"$CONVERT" "$root/usr/share/icons/hicolor/64x64/apps/org.cindervault.Cindervault.png" \
-  -depth 8 "rgba:$work/icon.rgba"
-python3 - "$work/icon.txt" "$work/icon.rgba" <<'PY' || fail "the window's icon is not the packaged one"
+# The window is mapped as soon as it is made and gets its icon a moment
+# later, so the properties are polled for a few seconds before the verdict.
+check_window() {
+  title=$(xprop -id "$win" -notype _NET_WM_NAME)
+  [ "$title" = '_NET_WM_NAME = "Cindervault"' ] || { echo "title: $title"; return 1; }
+  xprop -id "$win" -notype 32c _NET_WM_ICON >"$work/icon.txt"
+  python3 - "$work/icon.txt" "$work/icon.rgba" <<'PY'
 import sys
 text = open(sys.argv[1]).read()
 if "=" not in text:
@@ -47,9 +46,19 @@ want = [64, 64] + [
     (rgba[i + 3] << 24) | (rgba[i] << 16) | (rgba[i + 1] << 8) | rgba[i + 2]
     for i in range(0, len(rgba), 4)
 ]
-# X11 may list more sizes after the first; SDL sets one.
 if numbers[: len(want)] != want:
-    sys.exit("icon differs: %s..." % numbers[:6])
+    sys.exit("the window's icon is not the packaged one: %s..." % numbers[:6])
 PY
+}
+
+"$CONVERT" "$root/usr/share/icons/hicolor/64x64/apps/org.cindervault.Cindervault.png" \
+  -depth 8 "rgba:$work/icon.rgba"
+verdict=
+for _ in $(seq 1 30); do
+  if verdict=$(check_window 2>&1); then break; fi
+  kill -0 "$pid" 2>/dev/null || fail "the game died"
+  sleep 0.1
+done
+check_window >/dev/null 2>&1 || fail "$verdict"
 kill -0 "$pid" 2>/dev/null || fail "the game died"
 echo "packaged game's window: ok ($win)"

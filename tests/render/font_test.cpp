@@ -47,19 +47,19 @@ std::vector<std::pair<float, float>> ink_lines(const TextLayout& layout, float t
 
 TEST(FontLoad, RejectsEmptyAndGarbageBytes) {
   auto empty = FontFace::load({});
-  ASSERT_TRUE(std::holds_alternative<std::string>(empty));
-  EXPECT_FALSE(std::get<std::string>(empty).empty());
+  ASSERT_FALSE(empty.has_value());
+  EXPECT_FALSE(empty.error().empty());
 
   std::vector<std::byte> garbage(512, std::byte{0x42});
   auto bad = FontFace::load(std::move(garbage));
-  ASSERT_TRUE(std::holds_alternative<std::string>(bad));
-  EXPECT_NE(std::get<std::string>(bad).find("Font"), std::string::npos);
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_NE(bad.error().find("Font"), std::string::npos);
 }
 
 TEST(FontLoad, KeepsWorkingAfterAMove) {
   auto loaded = FontFace::load(test::font_bytes());
-  ASSERT_TRUE(std::holds_alternative<FontFace>(loaded));
-  FontFace moved = std::get<FontFace>(std::move(loaded));
+  ASSERT_TRUE(loaded.has_value()) << loaded.error();
+  FontFace moved = std::move(loaded).value();
   EXPECT_TRUE(moved.measure(run_of("moved"), 1.0f).has_value());
   EXPECT_FALSE(moved.family_name().empty());
 }
@@ -253,7 +253,7 @@ TEST(Layout, HighDpiRasterisesAtDeviceSizeAndLandsOnDevicePixels) {
 
 TEST(Layout, EachGlyphIsRasterisedOncePerSizeAndScale) {
   auto loaded = FontFace::load(test::font_bytes());
-  const FontFace& face = std::get<FontFace>(loaded);
+  const FontFace& face = loaded.value();
   TextLayout layout;
   face.layout(run_of("abcabc", 18.0f), 1.0f, layout);
   EXPECT_EQ(face.cached_glyph_count(), 3u);

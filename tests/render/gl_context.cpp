@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
 #include "cindervault/test_support/files.hpp"
 #include "test_support.hpp"
@@ -16,12 +15,12 @@ std::vector<std::byte> font_bytes() {
 const FontFace& test_face() {
   static const FontFace face = [] {
     auto loaded = FontFace::load(font_bytes());
-    if (auto* error = std::get_if<std::string>(&loaded)) {
+    if (!loaded) {
       std::fprintf(stderr, "cannot load the test font %s: %s\n", CINDERVAULT_TEST_FONT,
-                   error->c_str());
+                   loaded.error().c_str());
       std::abort();
     }
-    return std::get<FontFace>(std::move(loaded));
+    return *std::move(loaded);
   }();
   return face;
 }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <variant>
 
 #include "gl_fixture.hpp"
 
@@ -27,8 +26,8 @@ Text white_text(std::string_view text, float size, float y) {
 
 TEST_F(GlTest, GlyphsDrawTheSameAfterTheirPageGrows) {
   auto created = renderer_->create_font(test::font_bytes());
-  ASSERT_TRUE(std::holds_alternative<FontHandle>(created));
-  const FontHandle font = std::get<FontHandle>(created);
+  ASSERT_TRUE(created.has_value()) << created.error();
+  const FontHandle font = *created;
   const Text small = white_text("Stats: 12/12", 12.0f, 4.0f);
   const test::Pixels before = frame([&](DrawTarget& f) { f.text(font, small); });
 

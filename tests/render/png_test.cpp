@@ -48,11 +48,11 @@ void put_be32(std::byte* at, std::uint32_t value) {
 }
 
 TEST(Png, DecodesRgbaExactly) {
-  const DecodeResult result = decode_png(sample_png());
-  ASSERT_TRUE(result.image.has_value()) << result.error;
-  EXPECT_EQ(result.image->width, 3u);
-  EXPECT_EQ(result.image->height, 2u);
-  EXPECT_EQ(result.image->rgba, sample_image().rgba);
+  const Result<Image> result = decode_png(sample_png());
+  ASSERT_TRUE(result.has_value()) << result.error();
+  EXPECT_EQ(result->width, 3u);
+  EXPECT_EQ(result->height, 2u);
+  EXPECT_EQ(result->rgba, sample_image().rgba);
 }
 
 TEST(Png, PaletteWithTransparencyBecomesRgba) {
@@ -86,9 +86,9 @@ TEST(Png, PaletteWithTransparencyBecomesRgba) {
                              static_cast<std::byte*>(buffer) + size);
   std::free(buffer);
 
-  const DecodeResult result = decode_png(png);
-  ASSERT_TRUE(result.image.has_value()) << result.error;
-  EXPECT_EQ(result.image->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 0}));
+  const Result<Image> result = decode_png(png);
+  ASSERT_TRUE(result.has_value()) << result.error();
+  EXPECT_EQ(result->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 0}));
 }
 
 struct BadInput {
@@ -113,10 +113,10 @@ std::vector<BadInput> bad_inputs() {
 TEST(Png, EveryBadInputFailsWithADescription) {
   for (const BadInput& input : bad_inputs()) {
     SCOPED_TRACE(input.name);
-    const DecodeResult result = decode_png(input.bytes);
-    EXPECT_FALSE(result.image.has_value());
-    EXPECT_NE(result.error.find("PNG"), std::string::npos) << result.error;
-    EXPECT_GT(result.error.size(), 20u) << result.error;
+    const Result<Image> result = decode_png(input.bytes);
+    ASSERT_FALSE(result.has_value());
+    EXPECT_NE(result.error().find("PNG"), std::string::npos) << result.error();
+    EXPECT_GT(result.error().size(), 20u) << result.error();
   }
 }
 
@@ -126,16 +126,19 @@ TEST(Png, HugeDimensionsAreRejectedBeforeDecoding) {
   put_be32(&png[16], 1u << 20u);
   put_be32(&png[20], 1u << 20u);
   put_be32(&png[29], crc32(&png[12], 17));
-  const DecodeResult result = decode_png(png);
-  EXPECT_FALSE(result.image.has_value());
-  EXPECT_FALSE(result.error.empty());
+  const Result<Image> result = decode_png(png);
+  ASSERT_FALSE(result.has_value());
+  EXPECT_FALSE(result.error().empty());
 }
 
 TEST(Png, EncodeRefusesAMismatchedBuffer) {
   Image image = sample_image();
   image.rgba.pop_back();
-  EXPECT_FALSE(encode_png(image).has_value());
-  EXPECT_FALSE(encode_png(Image{}).has_value());
+  for (const Image& bad : {image, Image{}}) {
+    const Result<std::vector<std::byte>> png = encode_png(bad);
+    ASSERT_FALSE(png.has_value());
+    EXPECT_NE(png.error().find("PNG encoding failed: "), std::string::npos) << png.error();
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
 
 #include "cindervault/log/log.hpp"
 #include "gl_fixture.hpp"
@@ -24,8 +23,8 @@ class TextTest : public GlTest {
     GlTest::SetUp();
     if (IsSkipped()) return;
     auto created = renderer_->create_font(test::font_bytes());
-    ASSERT_TRUE(std::holds_alternative<FontHandle>(created));
-    font_ = std::get<FontHandle>(created);
+    ASSERT_TRUE(created.has_value()) << created.error();
+    font_ = *created;
   }
 
   static Text white_text(std::string_view text, float size, float depth = 0.7f) {
@@ -223,7 +222,7 @@ TEST_F(TextTest, LogsTheGlVersionRendererAndLoadedFont) {
   log::set_logger(nullptr);
   log::set_max_level(previous);
 
-  ASSERT_TRUE(std::holds_alternative<FontHandle>(font));
+  ASSERT_TRUE(font.has_value()) << font.error();
   const auto logged = [&](std::string_view start) {
     return std::any_of(logger.messages.begin(), logger.messages.end(), [&](const std::string& m) {
       return m.starts_with(start) && m.size() > start.size() + 2;
@@ -231,14 +230,13 @@ TEST_F(TextTest, LogsTheGlVersionRendererAndLoadedFont) {
   };
   EXPECT_TRUE(logged("OpenGL version: "));
   EXPECT_TRUE(logged("OpenGL renderer: "));
-  EXPECT_TRUE(
-      logged("Font loaded: " + renderer_->font_face(std::get<FontHandle>(font)).family_name()));
+  EXPECT_TRUE(logged("Font loaded: " + renderer_->font_face(*font).family_name()));
 }
 
 TEST_F(TextTest, BadFontDataIsAnError) {
   auto created = renderer_->create_font(std::vector<std::byte>(100, std::byte{7}));
-  ASSERT_TRUE(std::holds_alternative<std::string>(created));
-  EXPECT_FALSE(std::get<std::string>(created).empty());
+  ASSERT_FALSE(created.has_value());
+  EXPECT_FALSE(created.error().empty());
 }
 
 }  // namespace

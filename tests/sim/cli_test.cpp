@@ -10,14 +10,15 @@
 namespace cinder::sim {
 namespace {
 
-Request parse(std::vector<std::string_view> args) {
+Result<Request, UsageError> parse(std::vector<std::string_view> args) {
   return parse_command_line(args);
 }
 
 TEST(CommandLine, PlayWithEveryOption) {
-  const Request r = parse(
+  const auto r = parse(
       {"play", "--each", "--keys", "wasd ,.>123hjkl", "--debug", "--seed", "18446744073709551615"});
-  const auto* play = std::get_if<PlayRequest>(&r);
+  ASSERT_TRUE(r);
+  const auto* play = std::get_if<PlayRequest>(&*r);
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->seed, 18446744073709551615ULL);
   EXPECT_TRUE(play->debug);
@@ -26,8 +27,9 @@ TEST(CommandLine, PlayWithEveryOption) {
 }
 
 TEST(CommandLine, PlayDefaults) {
-  const Request r = parse({"play", "--seed", "0"});
-  const auto* play = std::get_if<PlayRequest>(&r);
+  const auto r = parse({"play", "--seed", "0"});
+  ASSERT_TRUE(r);
+  const auto* play = std::get_if<PlayRequest>(&*r);
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->seed, 0U);
   EXPECT_FALSE(play->debug);
@@ -50,8 +52,9 @@ TEST(CommandLine, GenerateSlots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.slots));
-    const Request r = parse({"generate", "--seed", "7", "--depth", "-3", "--slots", c.slots});
-    const auto* generate = std::get_if<GenerateRequest>(&r);
+    const auto r = parse({"generate", "--seed", "7", "--depth", "-3", "--slots", c.slots});
+    ASSERT_TRUE(r);
+    const auto* generate = std::get_if<GenerateRequest>(&*r);
     ASSERT_NE(generate, nullptr);
     EXPECT_EQ(generate->seed, 7U);
     EXPECT_EQ(generate->depth, -3);
@@ -61,11 +64,10 @@ TEST(CommandLine, GenerateSlots) {
 }
 
 TEST(CommandLine, Help) {
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"--help"})));
-  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"play", "--help"})));
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"--help"}).value()));
+  EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse({"play", "--help"}).value()));
   // A key string is a value, not an option.
-  EXPECT_TRUE(
-      std::holds_alternative<UsageError>(parse({"play", "--seed", "1", "--keys", "--help"})));
+  EXPECT_FALSE(parse({"play", "--seed", "1", "--keys", "--help"}).has_value());
 }
 
 TEST(CommandLine, BadInputSaysWhatIsWrong) {
@@ -127,9 +129,9 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
     for (auto a : c.args)
       joined += std::string(a) + " ";
     SCOPED_TRACE(joined);
-    const Request r = parse_command_line(c.args);
-    const auto* error = std::get_if<UsageError>(&r);
-    ASSERT_NE(error, nullptr);
+    const auto r = parse_command_line(c.args);
+    ASSERT_FALSE(r);
+    const UsageError* error = &r.error();
     EXPECT_NE(error->message.find(c.expected), std::string::npos) << error->message;
     EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line only";
   }

@@ -41,8 +41,8 @@ OffscreenGl::OffscreenGl(int width, int height, const char* title)
     error_ = std::string("no OpenGL context: ") + SDL_GetError();
     return;
   }
-  if (const auto missing = render::load_gl(SDL_GL_GetProcAddress); !missing.empty()) {
-    error_ = "OpenGL entry point missing: " + missing.front();
+  if (const auto loaded = render::load_gl(SDL_GL_GetProcAddress); !loaded) {
+    error_ = "OpenGL entry point missing: " + loaded.error().front();
     return;
   }
   render::gl::Viewport(0, 0, width, height);

@@ -23,15 +23,15 @@ Rgba PngImage::at(std::uint32_t x, std::uint32_t y) const {
 }
 
 std::optional<PngImage> decode_png_file(std::span<const std::byte> bytes) {
-  render::DecodeResult decoded = render::decode_png(bytes);
+  Result<render::Image> decoded = render::decode_png(bytes);
   // A file that decodes starts with the signature and a whole IHDR chunk.
-  if (!decoded.image || bytes.size() <= kInterlaceAt) return std::nullopt;
-  return PngImage{.width = decoded.image->width,
-                  .height = decoded.image->height,
+  if (!decoded || bytes.size() <= kInterlaceAt) return std::nullopt;
+  return PngImage{.width = decoded->width,
+                  .height = decoded->height,
                   .colour_type = static_cast<std::uint8_t>(bytes[kColourTypeAt]),
                   .bit_depth = static_cast<std::uint8_t>(bytes[kBitDepthAt]),
                   .interlace = static_cast<std::uint8_t>(bytes[kInterlaceAt]),
-                  .rgba = std::move(decoded.image->rgba)};
+                  .rgba = std::move(decoded->rgba)};
 }
 
 }  // namespace cinder::test_support

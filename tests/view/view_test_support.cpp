@@ -19,11 +19,11 @@ const render::FontFace& game_font() {
   static const render::FontFace face = [] {
     const std::span<const std::byte> bytes = assets::font_ttf();
     auto loaded = render::FontFace::load(std::vector<std::byte>(bytes.begin(), bytes.end()));
-    if (auto* error = std::get_if<std::string>(&loaded)) {
-      ADD_FAILURE() << "the game's font does not load: " << *error;
+    if (!loaded) {
+      ADD_FAILURE() << "the game's font does not load: " << loaded.error();
       std::abort();
     }
-    return std::move(std::get<render::FontFace>(loaded));
+    return *std::move(loaded);
   }();
   return face;
 }

@@ -13,7 +13,6 @@
 #include <numbers>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "cindervault/render/png.hpp"
@@ -24,6 +23,7 @@
 namespace {
 
 using namespace cinder::render;
+using cinder::Result;
 using cinder::test_support::read_file;
 
 constexpr float kCell = 48.0f;         // sprites on the map
@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
   if (!options->sheet.empty()) {
     const auto bytes = read_file(options->sheet);
     if (!bytes) return fail("cannot read the sheet " + options->sheet);
-    DecodeResult decoded = decode_png(*bytes);
-    if (!decoded.image) return fail(decoded.error);
-    sheet_image = std::move(decoded.image);
+    Result<Image> decoded = decode_png(*bytes);
+    if (!decoded) return fail(decoded.error());
+    sheet_image = *std::move(decoded);
   }
   const float width = kSceneWidth;
   const float sheet_rows =
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
   {
     Renderer renderer;
     auto font = renderer.create_font(*font_bytes);
-    if (auto* error = std::get_if<std::string>(&font)) return fail(*error);
+    if (!font) return fail(font.error());
     SheetSettings crisp;
     crisp.mag_filter = Filter::Nearest;
     const Image texture = test_texture();
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
 
     DrawTarget& frame = renderer.begin_frame(width, height, options->scale);
     draw_sprites(frame, sprites);
-    draw_text(frame, panel, std::get<FontHandle>(font));
+    draw_text(frame, panel, *font);
     if (sheet_image) draw_sheet(frame, sheet, *sheet_image, kSceneHeight);
     renderer.finish_frame();
     renderer.render(width, height, {0.1f, 0.1f, 0.1f, 1.0f});

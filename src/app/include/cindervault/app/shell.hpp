@@ -15,9 +15,9 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 
 #include "cindervault/app/sdl_handles.hpp"
+#include "cindervault/base/result.hpp"
 #include "cindervault/game/game.hpp"
 #include "cindervault/render/draw.hpp"
 #include "cindervault/render/renderer.hpp"
@@ -67,7 +67,8 @@ struct StartupFailure {
   std::string message;  // for standard error once everything is released; may be empty
 };
 
-using StartupResult = std::variant<std::unique_ptr<Shell>, StartupFailure>;
+// The running game, or why it did not start.
+using StartupResult = Result<std::unique_ptr<Shell>, StartupFailure>;
 
 // Runs start-up. SDL's own failures are reported (log line and message box)
 // and give status 0; a sheet that does not decode gives status 1 and

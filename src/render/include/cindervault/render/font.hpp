@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "cindervault/base/result.hpp"
 #include "cindervault/render/draw.hpp"
 
 namespace cinder::render {
@@ -86,8 +86,8 @@ struct LineMetrics {
 // face not thread-safe, even through const member functions.
 class FontFace {
  public:
-  // Takes ownership of the font file's bytes. The string is a printable error.
-  [[nodiscard]] static std::variant<FontFace, std::string> load(std::vector<std::byte> bytes);
+  // Takes ownership of the font file's bytes. The error is printable.
+  [[nodiscard]] static Result<FontFace> load(std::vector<std::byte> bytes);
 
   FontFace(FontFace&&) noexcept;
   FontFace& operator=(FontFace&&) noexcept;

@@ -11,14 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "cindervault/base/result.hpp"
+
 namespace cinder::render {
 
 // Maps an OpenGL function name ("glClear") to its address, or null.
 using GlProcLookup = void* (*)(const char* name);
 
-// Fills the entry-point table through `lookup`. Returns the names that could
-// not be loaded; empty on success. Call it with the context current, before
-// creating a Renderer; calling it again (for a new context) reloads the table.
-[[nodiscard]] std::vector<std::string> load_gl(GlProcLookup lookup);
+// Fills the entry-point table through `lookup`. The error is the names that
+// could not be loaded, in the order they were asked for. Call it with the
+// context current, before creating a Renderer; calling it again (for a new
+// context) reloads the table.
+[[nodiscard]] Result<void, std::vector<std::string>> load_gl(GlProcLookup lookup);
 
 }  // namespace cinder::render

@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
+
+#include "cindervault/base/result.hpp"
 
 namespace cinder::render {
 
@@ -19,22 +19,18 @@ struct Image {
   std::vector<std::uint8_t> rgba;  // width × height × 4 bytes
 };
 
-struct DecodeResult {
-  std::optional<Image> image;  // absent on failure
-  std::string error;           // a printable description when image is absent
-};
-
 // The largest image side accepted, in pixels; larger images are rejected
 // before any memory is reserved for them.
 inline constexpr std::uint32_t kMaxImageSide = 16384;
 
 // Decodes any PNG (every colour type and bit depth, tRNS applied) into RGBA8.
-// Safe on any input: truncated, corrupted or empty bytes give an error, never
-// a crash.
-[[nodiscard]] DecodeResult decode_png(std::span<const std::byte> bytes);
+// Safe on any input: truncated, corrupted or empty bytes give a printable
+// error, never a crash.
+[[nodiscard]] Result<Image> decode_png(std::span<const std::byte> bytes);
 
-// Encodes an RGBA8 image as PNG (for screenshots and tests). None when the
-// image is empty or its pixel buffer does not match its size.
-[[nodiscard]] std::optional<std::vector<std::byte>> encode_png(const Image& image);
+// Encodes an RGBA8 image as PNG (for screenshots and tests). An error when the
+// image is empty, its pixel buffer does not match its size, or the encoder
+// fails.
+[[nodiscard]] Result<std::vector<std::byte>> encode_png(const Image& image);
 
 }  // namespace cinder::render

@@ -28,10 +28,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <variant>
 #include <vector>
 
+#include "cindervault/base/result.hpp"
 #include "cindervault/render/draw.hpp"
 #include "cindervault/render/font.hpp"
 #include "cindervault/render/png.hpp"
@@ -68,8 +67,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Takes ownership of the font file's bytes; the string is a printable error.
-  [[nodiscard]] std::variant<FontHandle, std::string> create_font(std::vector<std::byte> bytes);
+  // Takes ownership of the font file's bytes; the error is printable.
+  [[nodiscard]] Result<FontHandle> create_font(std::vector<std::byte> bytes);
 
   // A sheet drawing from `image` (copied to the GPU), or, with no image, a
   // texture-less sheet on which every quad is a solid rectangle of its tint.

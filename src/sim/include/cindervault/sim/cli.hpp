@@ -12,6 +12,7 @@
 #include <string_view>
 #include <variant>
 
+#include "cindervault/base/result.hpp"
 #include "cindervault/core/types.hpp"
 
 namespace cinder::sim {
@@ -41,10 +42,11 @@ struct UsageError {
   std::string message;
 };
 
-using Request = std::variant<PlayRequest, GenerateRequest, HelpRequest, VersionRequest, UsageError>;
+using Request = std::variant<PlayRequest, GenerateRequest, HelpRequest, VersionRequest>;
 
 // `args` excludes the program name.
-[[nodiscard]] Request parse_command_line(std::span<const std::string_view> args);
+[[nodiscard]] Result<Request, UsageError> parse_command_line(
+    std::span<const std::string_view> args);
 
 // The text printed by `--help`.
 [[nodiscard]] std::string_view usage_text();
