@@ -2,22 +2,20 @@
 // SPDX-License-Identifier: MIT
 // Run: build/<folder>/bench/render/render_bench --benchmark_repetitions=5
 //        --benchmark_report_aggregates_only=true
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cindervault/render/font.hpp"
-#include "cindervault/render/gl_functions.hpp"
-#include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/renderer.hpp"
+#include "cindervault/test_support/files.hpp"
+#include "cindervault/test_support/offscreen_gl.hpp"
 
 namespace {
 
@@ -29,38 +27,18 @@ constexpr float kCell = 48.0f;
 constexpr int kSprites = 600;
 
 std::vector<std::byte> font_bytes() {
-  std::ifstream file(CINDERVAULT_BENCH_FONT, std::ios::binary);
-  std::vector<char> chars((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  std::vector<std::byte> bytes(chars.size());
-  std::memcpy(bytes.data(), chars.data(), chars.size());
-  return bytes;
+  std::optional<std::vector<std::byte>> bytes =
+      cinder::test_support::read_file(CINDERVAULT_BENCH_FONT);
+  if (!bytes) {
+    std::fprintf(stderr, "render_bench: cannot read %s\n", CINDERVAULT_BENCH_FONT);
+    std::exit(1);
+  }
+  return std::move(*bytes);
 }
 
 // The offscreen window and context, made once for the whole run.
-struct Context {
-  SDL_Window* window = nullptr;
-  SDL_GLContext gl = nullptr;
-  bool ready = false;
-
-  Context() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    window =
-        SDL_CreateWindow("render bench", 0, 0, 800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (window == nullptr) return;
-    gl = SDL_GL_CreateContext(window);
-    ready = gl != nullptr && load_gl(SDL_GL_GetProcAddress).has_value();
-    if (ready) gl::Viewport(0, 0, 800, 600);
-  }
-  ~Context() {
-    if (gl != nullptr) SDL_GL_DeleteContext(gl);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-};
-
-Context& context() {
-  static Context instance;
+const cinder::test_support::OffscreenGl& context() {
+  static const cinder::test_support::OffscreenGl instance(800, 600, "render bench");
   return instance;
 }
 
@@ -118,8 +96,8 @@ void draw_game_frame(DrawTarget& frame, SheetHandle map, SheetHandle panel, Font
 }
 
 void BM_BuildAndFinishFrame(benchmark::State& state) {
-  if (!context().ready) {
-    state.SkipWithError("no offscreen OpenGL context");
+  if (!context().ready()) {
+    state.SkipWithError(("no offscreen OpenGL context: " + context().error()).c_str());
     return;
   }
   Renderer renderer;
