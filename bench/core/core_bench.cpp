@@ -57,7 +57,7 @@ BENCHMARK(BM_TurnInDragonRoom)->Unit(benchmark::kMicrosecond);
 void BM_TurnWithSkeletonCrowd(benchmark::State& state) {
   World world = new_world(1234);
   for (int k = 0; k < 2000; ++k)
-    spawn(world, place(templates::skeleton(), 5, 5));
+    spawn_debug_monster(world, DebugMonster::Skeleton);
   for (auto _ : state) {
     take_turn(world, Action::Wait, true);
     benchmark::ClobberMemory();
@@ -79,7 +79,7 @@ void BM_SpawnSkeletons(benchmark::State& state) {
     World world = fresh;
     state.ResumeTiming();
     for (std::size_t k = 0; k < n; ++k)
-      spawn(world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+      spawn_debug_monster(world, DebugMonster::Skeleton);
     benchmark::DoNotOptimize(world.entities.data());
     state.PauseTiming();
     world = World{};  // freeing the crowd is not part of spawning it
@@ -99,7 +99,7 @@ void BM_TurnWithSkeletons(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   World world = new_world(1234);
   for (std::size_t k = 0; k < n; ++k)
-    spawn(world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+    spawn_debug_monster(world, DebugMonster::Skeleton);
   take_turn(world, Action::Wait, true);  // the crowd starts to spread
   for (auto _ : state) {
     take_turn(world, Action::Wait, true);

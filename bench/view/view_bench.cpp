@@ -144,7 +144,7 @@ Scene crowd_scene(std::size_t n) {
   Scene scene = make_scene();
   scene.world = new_world(kSeed);
   for (std::size_t k = 0; k < n; ++k)
-    spawn(scene.world, place(templates::skeleton(), kDebugSpawnX, kDebugSpawnY));
+    spawn_debug_monster(scene.world, DebugMonster::Skeleton);
   return scene;
 }
 
