@@ -12,11 +12,17 @@
 function(cindervault_add_gtest target)
   cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "LABELS;PROPERTIES" ${ARGN})
   # GoogleTest's header is most of what each test file compiles: parse it once
-  # per executable.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # per executable. A unity build already compiles each executable as one or
+  # two units, where building the precompiled header costs more than it saves.
+  if(NOT CMAKE_UNITY_BUILD)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
   # The code under test keeps the build's optimisation; the test files
-  # themselves need little, and compile twice as fast without it.
-  target_compile_options(${target} PRIVATE -O1)
+  # themselves need little, and compile twice as fast without it. Under the
+  # sanitizers they stay at -O0, where instrumenting them costs least.
+  if(NOT CINDERVAULT_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()

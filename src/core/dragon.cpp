@@ -3,11 +3,11 @@
 #include "cindervault/core/behaviour.hpp"
 #include "cindervault/core/combat.hpp"
 #include "cindervault/core/movement.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
 
-constexpr std::size_t kPlayer = 0;
 // A healthy dragon charges a player this close and breathes at one farther.
 constexpr std::int32_t kChargeRange = 4;
 constexpr std::int32_t kChargeSteps = 5;

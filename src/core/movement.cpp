@@ -6,11 +6,10 @@
 #include <cstdlib>
 
 #include "cindervault/core/cell_index.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
-
-constexpr std::size_t kPlayer = 0;
 
 std::int32_t sign(std::int32_t v) {
   return (v > 0) - (v < 0);

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
 #include "cindervault/core/combat.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
-
-constexpr std::size_t kPlayer = 0;
 
 void consume(Entity& ground) {
   ground.item.reset();

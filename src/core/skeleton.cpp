@@ -6,11 +6,11 @@
 #include "cindervault/core/behaviour.hpp"
 #include "cindervault/core/combat.hpp"
 #include "cindervault/core/movement.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
 
-constexpr std::size_t kPlayer = 0;
 // A hurt skeleton backs away from a player this close.
 constexpr std::int32_t kFleeRange = 2;
 constexpr std::uint32_t kPatrolLength = 8;

@@ -7,11 +7,11 @@
 
 #include "cindervault/core/cell_index.hpp"
 #include "cindervault/core/combat.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
 
-constexpr std::size_t kPlayer = 0;
 // From this many entities on, the monsters' turns use a cell index: below
 // it, building the index costs more than the scans it saves.
 constexpr std::size_t kCrowdSize = 1024;

@@ -3,11 +3,11 @@
 #include "cindervault/core/behaviour.hpp"
 #include "cindervault/core/combat.hpp"
 #include "cindervault/core/movement.hpp"
+#include "cindervault/core/world.hpp"
 
 namespace cinder {
 namespace {
 
-constexpr std::size_t kPlayer = 0;
 // A zombie shuffles toward a player this close.
 constexpr std::int32_t kChaseRange = 4;
 

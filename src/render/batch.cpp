@@ -35,10 +35,6 @@ std::uint32_t ordered_bits(float depth) {
   return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
-GLint to_gl(Filter filter) {
-  return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-}
-
 // Whether the quad shows its texels smaller than they are, so that the
 // minification filter is consulted. A turn does not change how much a quad
 // scales its texels, a mirror neither; a quad at exactly 1x is not shrunk.

@@ -15,6 +15,14 @@
 
 namespace cinder::render {
 
+// The GL names of a sheet's sampling settings.
+inline GLint to_gl(Filter filter) {
+  return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
+inline GLint to_gl(Addressing addressing) {
+  return addressing == Addressing::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
 struct Vertex {
   float x, y;  // logical pixels
   float z;     // clip depth: -1 in front, 1 at the back (depth clamped to ±kDepthRange)

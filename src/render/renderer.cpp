@@ -32,13 +32,6 @@ std::string gl_string(GLenum name) {
   return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "(unknown)";
 }
 
-GLint to_gl(Filter filter) {
-  return filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-}
-GLint to_gl(Addressing addressing) {
-  return addressing == Addressing::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-}
-
 // A texture the GPU can take: right pixel count, within the size limit.
 bool fits_gpu(const Image& image) {
   GLint max_size = 0;

@@ -12,19 +12,13 @@
 
 #include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/turn.hpp"
+#include "chooser.hpp"
 #include "test_world.hpp"
 
 namespace cinder {
 namespace {
 
-// The test's own source of choices, apart from the game's.
-struct Chooser {
-  std::uint64_t state;
-  std::uint64_t below(std::uint64_t n) {
-    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-    return (state >> 33U) % n;
-  }
-};
+using testing::Chooser;
 
 std::vector<std::size_t> scan_at(const std::vector<Entity>& entities, std::int32_t x,
                                  std::int32_t y) {

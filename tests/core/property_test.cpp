@@ -10,10 +10,13 @@
 
 #include "cindervault/core/debug_state.hpp"
 #include "cindervault/core/turn.hpp"
+#include "chooser.hpp"
 #include "test_world.hpp"
 
 namespace cinder {
 namespace {
+
+using testing::Chooser;
 
 // Seeds come in batches that run as separate tests, so that ctest can run
 // them side by side. The sanitizer build runs some thirty times slower, so
@@ -25,18 +28,6 @@ constexpr std::uint64_t kSeedsPerBatch = 10;
 constexpr std::uint64_t kSeedsPerBatch = 50;
 #endif
 constexpr int kSteps = 1500;
-
-// The test's own source of choices (splitmix64), apart from the game's.
-struct Chooser {
-  std::uint64_t state;
-  std::uint64_t next() {
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31U);
-  }
-  std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>(next() % n); }
-};
 
 bool wall_at(const World& world, std::int32_t x, std::int32_t y) {
   return std::any_of(world.entities.begin(), world.entities.end(), [x, y](const Entity& e) {
@@ -72,7 +63,7 @@ Action toward_hole(const World& world) {
 
 // Plays one step; returns whether it was a debug spawn instead of a turn.
 void play_step(World& world, Chooser& choose) {
-  const std::uint32_t roll = choose.below(1000);
+  const std::uint64_t roll = choose.below(1000);
   if (roll < 6) {
     const Entity monsters[] = {templates::skeleton(), templates::zombie(), templates::dragon()};
     spawn(world, place(monsters[roll % 3], 5, 5));

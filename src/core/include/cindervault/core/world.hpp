@@ -17,6 +17,9 @@
 
 namespace cinder {
 
+// The player's slot in World::entities; it never moves.
+inline constexpr std::size_t kPlayer = 0;
+
 struct World {
   RandomSource rng{};            // only the level generator draws from it
   std::vector<Rect> rooms;       // rooms of the current level, generator order
