@@ -17,11 +17,13 @@ function(cindervault_add_gtest target)
   if(NOT CMAKE_UNITY_BUILD)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
   endif()
-  # The code under test keeps the build's optimisation; the test files
-  # themselves need little, and compile twice as fast without it. Under the
-  # sanitizers they stay at -O0, where instrumenting them costs least.
-  if(NOT CINDERVAULT_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1)
+  # The code under test keeps the build's optimisation; the test files only
+  # drive it, and compile a third faster without any. Under the sanitizers
+  # only the code under test is instrumented: the test files would take
+  # twice as long to compile for little more checking.
+  target_compile_options(${target} PRIVATE -O0)
+  if(CINDERVAULT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
