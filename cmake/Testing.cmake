@@ -1,5 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
+# GoogleTest's header is most of what a test unit compiles, so it is
+# precompiled once, by a small target of its own, and every test executable
+# reuses that one precompiled header. This works because all test units
+# compile with the same options (set here and nowhere else).
+function(cindervault_test_options target)
+  # The code under test keeps the build's optimisation; the test files only
+  # drive it, and compile a third faster without any. Under the sanitizers
+  # only the code under test is instrumented: the test files would take
+  # twice as long to compile for little more checking.
+  # -Winvalid-pch: a unit that cannot use the shared header says so.
+  target_compile_options(${target} PRIVATE -O0 -Winvalid-pch)
+  if(CINDERVAULT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
+  target_link_libraries(${target} PRIVATE GTest::gtest cindervault_warnings)
+endfunction()
+
+file(WRITE ${CMAKE_BINARY_DIR}/gtest_pch.cpp "// The owner of the tests' precompiled header.\n")
+add_library(cindervault_gtest_pch OBJECT ${CMAKE_BINARY_DIR}/gtest_pch.cpp)
+cindervault_test_options(cindervault_gtest_pch)
+target_precompile_headers(cindervault_gtest_pch PRIVATE <gtest/gtest.h>)
+
 # cindervault_add_gtest(<target> LABELS <label>... [SHARDS <n>] [TIMEOUT <s>]
 #                       [PROPERTIES <property> <value>...])
 #
@@ -11,20 +33,8 @@
 # case; run the executable with --gtest_filter to repeat one.
 function(cindervault_add_gtest target)
   cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "LABELS;PROPERTIES" ${ARGN})
-  # GoogleTest's header is most of what each test file compiles: parse it once
-  # per executable. A unity build already compiles each executable as one or
-  # two units, where building the precompiled header costs more than it saves.
-  if(NOT CMAKE_UNITY_BUILD)
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
-  endif()
-  # The code under test keeps the build's optimisation; the test files only
-  # drive it, and compile a third faster without any. Under the sanitizers
-  # only the code under test is instrumented: the test files would take
-  # twice as long to compile for little more checking.
-  target_compile_options(${target} PRIVATE -O0)
-  if(CINDERVAULT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=all)
-  endif()
+  cindervault_test_options(${target})
+  target_precompile_headers(${target} REUSE_FROM cindervault_gtest_pch)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
