@@ -47,9 +47,11 @@ bool shrinks(const Sprite& quad, TexelSize texels, float scale) {
 
 }  // namespace
 
-Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels)
+Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels,
+             Coverage coverage)
     : texture_(texture),
       solid_only_(solid_only),
+      coverage_(coverage),
       settings_(settings),
       texels_(texels),
       min_filter_now_(settings.min_filter),
@@ -115,18 +117,34 @@ bool Batch::build_vertices(float scale) {
   vertices_.resize(quads_.size() * 4);
   runs_.clear();
   translucent_tint_ = false;
+  unblended_runs_ = false;
   Vertex* out = vertices_.data();
   bool shrunk = false;
   const bool watch_shrinking = !solid_only_ && settings_.min_filter != settings_.mag_filter;
+  // Texels sampled one by one (never mixed by a linear filter) keep the
+  // texture's all-or-nothing coverage.
+  const bool sharp_texels = coverage_ == Coverage::AllOrNothing && settings_.mag_filter == Filter::Nearest;
   const std::size_t count = quads_.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Sprite& quad = settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];
     const bool solid = solid_only_ || !quad.source.has_value();
-    if (watch_shrinking && !solid && !shrunk) shrunk = shrinks(quad, texels_, scale);
+    const bool quad_shrinks = watch_shrinking && !solid && shrinks(quad, texels_, scale);
+    shrunk = shrunk || quad_shrinks;
+    const Rgba tint = premultiplied(quad.tint);
+    translucent_tint_ = translucent_tint_ || tint.a != 255;
+    // A quad whose every fragment is fully opaque or fully transparent
+    // needs no blending: the alpha test drops the transparent fragments, and
+    // an opaque one replaces what lies behind it, which is all that blending
+    // it would do. Skipping the blend spares reading back every pixel.
+    const bool all_or_nothing =
+        tint.a == 255 &&
+        (solid || (sharp_texels && (settings_.min_filter == Filter::Nearest || !quad_shrinks)));
+    const bool blend = settings_.alpha_blend && !all_or_nothing;
     // A solid-only sheet draws from the white texel as its texture.
     const bool solid_run = solid && !solid_only_;
-    if (runs_.empty() || runs_.back().solid != solid_run) {
-      runs_.push_back({static_cast<std::uint32_t>(i), 0, solid_run});
+    if (runs_.empty() || runs_.back().solid != solid_run || runs_.back().blend != blend) {
+      runs_.push_back({static_cast<std::uint32_t>(i), 0, solid_run, blend});
+      unblended_runs_ = unblended_runs_ || (settings_.alpha_blend && !blend);
     }
     ++runs_.back().quads;
     const RectF uv = solid ? RectF{} : *quad.source;
@@ -134,8 +152,6 @@ bool Batch::build_vertices(float scale) {
     const float u1 = (uv.x + uv.w) * u_scale_;
     const float v0 = uv.y * v_scale_;
     const float v1 = (uv.y + uv.h) * v_scale_;
-    const Rgba tint = premultiplied(quad.tint);
-    translucent_tint_ = translucent_tint_ || tint.a != 255;
     // Larger depth is nearer: the depth test is GL_LEQUAL against a buffer
     // cleared to 1, so at equal depth the later quad wins. Depths beyond
     // ±kDepthRange are clamped rather than clipped away.
@@ -192,12 +208,21 @@ void Batch::draw(GLuint white) const {
   gl::TexCoordPointer(2, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
   gl::ColorPointer(4, GL_UNSIGNED_BYTE, kStride,
                    reinterpret_cast<const void*>(offsetof(Vertex, r)));
-  if (settings_.alpha_blend) {
+  bool blending = !runs_.empty() && runs_.front().blend;
+  if (blending) {
     gl::Enable(GL_BLEND);
   } else {
     gl::Disable(GL_BLEND);
   }
   for (const Run& run : runs_) {
+    if (run.blend != blending) {
+      blending = run.blend;
+      if (blending) {
+        gl::Enable(GL_BLEND);
+      } else {
+        gl::Disable(GL_BLEND);
+      }
+    }
     gl::BindTexture(GL_TEXTURE_2D, run.solid ? white : texture_);
     const std::size_t first_index = std::size_t{run.first_quad} * 6 * sizeof(std::uint32_t);
     gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT,

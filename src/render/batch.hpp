@@ -36,11 +36,16 @@ struct TexelSize {
   float height = 1.0f;
 };
 
+// What a texture's alpha channel holds. Pixel art is all or nothing: each
+// texel fully transparent or fully opaque. Glyph coverage is graded.
+enum class Coverage : std::uint8_t { Graded, AllOrNothing };
+
 class Batch {
  public:
   // `texture` is borrowed and `texels` is its size; `solid_only` makes every
   // quad a solid rectangle.
-  Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels = {});
+  Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels = {},
+        Coverage coverage = Coverage::Graded);
 
   // Forgets the quads of the previous frame, keeping the storage.
   void clear();
@@ -60,9 +65,10 @@ class Batch {
   // Whether dropping the fragments of less than 1/256 coverage can change a
   // pixel: always without blending or when the batch writes depth; with
   // blending, only when a tint is translucent (a texel of no coverage is
-  // all zero, premultiplied, and blends to nothing).
+  // all zero, premultiplied, and blends to nothing) or when some quads are
+  // drawn unblended (see build_vertices).
   [[nodiscard]] bool needs_discard(bool writes_depth) const {
-    return !settings_.alpha_blend || writes_depth || translucent_tint_;
+    return !settings_.alpha_blend || writes_depth || translucent_tint_ || unblended_runs_;
   }
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
@@ -71,17 +77,20 @@ class Batch {
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }
 
  private:
-  // Consecutive quads of the drawing order that are all solid or all textured.
+  // Consecutive quads of the drawing order that are all solid or all
+  // textured, and all blended or all not.
   struct Run {
     std::uint32_t first_quad;
     std::uint32_t quads;
     bool solid;
+    bool blend;
   };
   bool build_vertices(float scale);
   void choose_min_filter(bool shrunk);
 
   GLuint texture_;
   bool solid_only_;
+  Coverage coverage_;
   SheetSettings settings_;
   TexelSize texels_;
   float u_scale_ = 1.0f;
@@ -97,6 +106,7 @@ class Batch {
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   bool translucent_tint_ = false;
+  bool unblended_runs_ = false;
   std::size_t uploaded_quads_ = 0;
   float max_depth_ = 0.0f;
   float min_depth_ = 0.0f;

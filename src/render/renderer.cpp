@@ -58,6 +58,13 @@ std::vector<std::uint8_t> premultiplied(const Image& image) {
   return texels;
 }
 
+Coverage coverage_of(const Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 0 && image.rgba[i] != 255) return Coverage::Graded;
+  }
+  return Coverage::AllOrNothing;
+}
+
 Texture make_image_texture(const Image& image, const SheetSettings& settings) {
   Texture texture = make_texture();
   const std::vector<std::uint8_t> texels = premultiplied(image);
@@ -254,8 +261,10 @@ Result<FontHandle> Renderer::create_font(std::vector<std::byte> bytes) {
 
 SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSettings& settings) {
   auto sheet = std::make_unique<Sheet>();
+  Coverage coverage = Coverage::AllOrNothing;  // the white texel's, for solid quads
   if (image != nullptr && fits_gpu(*image)) {
     sheet->texture = make_image_texture(*image, settings);
+    coverage = coverage_of(*image);
   } else if (image != nullptr) {
     log::warn(kModule, "Sprite sheet image of " + std::to_string(image->width) + " x " +
                            std::to_string(image->height) +
@@ -266,7 +275,7 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   const TexelSize texels =
       solid_only ? TexelSize{}
                  : TexelSize{static_cast<float>(image->width), static_cast<float>(image->height)};
-  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels);
+  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels, coverage);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
 }

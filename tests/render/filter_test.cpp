@@ -16,8 +16,7 @@ namespace {
 
 using test::GlTest;
 
-// The game's map sheet settings.
-constexpr SheetSettings kMapSettings{.min_filter = Filter::Linear, .mag_filter = Filter::Nearest};
+using test::kMapSettings;
 
 // One-texel black and white columns: any blending of neighbours shows grey.
 Image stripes() {

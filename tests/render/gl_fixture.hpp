@@ -71,6 +71,10 @@ inline Sprite solid(RectF dest, Color tint, float depth) {
   return quad;
 }
 
+// The game's map sheet settings: smooth when shrunk, sharp when enlarged.
+inline constexpr SheetSettings kMapSettings{.min_filter = Filter::Linear,
+                                            .mag_filter = Filter::Nearest};
+
 inline constexpr Color kRed{1, 0, 0, 1};
 inline constexpr Color kGreen{0, 1, 0, 1};
 inline constexpr Color kBlue{0, 0, 1, 1};
