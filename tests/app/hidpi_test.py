@@ -174,12 +174,24 @@ def main():
 
     try:
         weston_log = open(os.path.join(runtime, "weston.log"), "w")
-        processes.append(subprocess.Popen(
-            ["weston", "--no-config", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
-             "--use-pixman", f"--scale={SCALE}", f"--width={LOGICAL_W}",
-             f"--height={LOGICAL_H}", f"--socket={socket}", "--idle-time=0"],
-            env=env, stdout=weston_log, stderr=subprocess.STDOUT))
-        output = wait_for("weston's window", lambda: x_window("^Weston Compositor$"))
+        # On a busy machine weston's X11 backend now and then fails to come
+        # up at all ("failed to create compositor backend"); a compositor that
+        # exits before showing its window is started again, up to three times.
+        for attempt in range(3):
+            weston = subprocess.Popen(
+                ["weston", "--no-config", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
+                 "--use-pixman", f"--scale={SCALE}", f"--width={LOGICAL_W}",
+                 f"--height={LOGICAL_H}", f"--socket={socket}", "--idle-time=0"],
+                env=env, stdout=weston_log, stderr=subprocess.STDOUT)
+            processes.append(weston)
+            output = wait_for("weston's window",
+                              lambda: x_window("^Weston Compositor$") or weston.poll() is not None)
+            if output is not True:
+                break
+            processes.remove(weston)
+            time.sleep(0.5)
+        else:
+            fail("weston exited three times before showing its window")
         wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
 
         # The game's clients see only the Wayland display.
