@@ -173,6 +173,9 @@ def main():
         shutil.rmtree(runtime, ignore_errors=True)
 
     try:
+        # The X server that xvfb-run started answers before weston connects.
+        wait_for("the X server", lambda: subprocess.run(
+            ["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
         weston_log = open(os.path.join(runtime, "weston.log"), "w")
         # On a busy machine weston's X11 backend now and then fails to come
         # up at all ("failed to create compositor backend"); a compositor that

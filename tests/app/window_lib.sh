@@ -27,8 +27,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# wait_for_x: waits until the X server that xvfb-run started answers; on a
+# busy machine the first connections can fail for a moment.
+wait_for_x() {
+  for _ in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "the X server $DISPLAY never answered"
+}
+
 # start_game BINARY: starts the game on the X display and waits for its window.
 start_game() {
+  wait_for_x
   # The tests want the real X11 window, never a headless driver.
   env -u SDL_VIDEODRIVER "$1" 2>"$WORK/game.log" &
   GAME_PID=$!

@@ -17,6 +17,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The X server xvfb-run started answers first (on a busy machine the first
+# connections can fail for a moment).
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
 # The real X11 window, never a headless driver.
 env -u SDL_VIDEODRIVER "$root/usr/games/cindervault" 2>"$work/game.log" &
 pid=$!
