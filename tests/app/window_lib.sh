@@ -37,17 +37,36 @@ wait_for_x() {
   fail "the X server $DISPLAY never answered"
 }
 
-# start_game BINARY: starts the game on the X display and waits for its window.
-start_game() {
-  wait_for_x
+# launch BINARY: starts the game on the X display; sets GAME_PID.
+launch() {
   # The tests want the real X11 window, never a headless driver.
   env -u SDL_VIDEODRIVER "$1" 2>"$WORK/game.log" &
   GAME_PID=$!
+}
+
+# start_game BINARY: starts the game on the X display and waits for its window.
+start_game() {
+  wait_for_x
+  launch "$1"
+  local retries=2
   for _ in $(seq 1 150); do
     # The game's own window: found by its process, then checked by title.
     WID=$(xdotool search --all --pid "$GAME_PID" --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
     [ -n "$WID" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      # Now and then, on a busy machine, a client finds the virtual X server
+      # refusing it for a moment although it answered just before; the game
+      # then rightly refuses to run without a display. Such a start is tried
+      # again; any other exit fails the test.
+      if [ "$retries" -gt 0 ] && grep -q 'no display found' "$WORK/game.log"; then
+        retries=$((retries - 1))
+        echo "note: the game found no display; starting it again" >&2
+        sleep 0.5
+        launch "$1"
+        continue
+      fi
+      fail "the game exited before showing a window"
+    fi
     sleep 0.1
   done
   [ -n "$WID" ] || fail "no window titled Cindervault appeared"

@@ -25,13 +25,27 @@ for _ in $(seq 1 100); do
 done
 
 # The real X11 window, never a headless driver.
-env -u SDL_VIDEODRIVER "$root/usr/games/cindervault" 2>"$work/game.log" &
-pid=$!
+launch() {
+  env -u SDL_VIDEODRIVER "$root/usr/games/cindervault" 2>"$work/game.log" &
+  pid=$!
+}
+launch
 win=
+retries=2
 for _ in $(seq 1 150); do
   win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
   [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || fail "the game exited before showing a window"
+  if ! kill -0 "$pid" 2>/dev/null; then
+    # A moment in which the virtual X server refuses clients (seen now and
+    # then on a busy machine) gets another start; any other exit fails.
+    if [ "$retries" -gt 0 ] && grep -q 'no display found' "$work/game.log"; then
+      retries=$((retries - 1))
+      sleep 0.5
+      launch
+      continue
+    fi
+    fail "the game exited before showing a window"
+  fi
   sleep 0.1
 done
 [ -n "$win" ] || fail "no window of process $pid appeared"
