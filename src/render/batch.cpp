@@ -123,7 +123,8 @@ bool Batch::build_vertices(float scale) {
   const bool watch_shrinking = !solid_only_ && settings_.min_filter != settings_.mag_filter;
   // Texels sampled one by one (never mixed by a linear filter) keep the
   // texture's all-or-nothing coverage.
-  const bool sharp_texels = coverage_ == Coverage::AllOrNothing && settings_.mag_filter == Filter::Nearest;
+  const bool sharp_texels =
+      coverage_ == Coverage::AllOrNothing && settings_.mag_filter == Filter::Nearest;
   const std::size_t count = quads_.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Sprite& quad = settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];

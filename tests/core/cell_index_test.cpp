@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "chooser.hpp"
 #include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/turn.hpp"
-#include "chooser.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

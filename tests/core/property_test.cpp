@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "chooser.hpp"
 #include "cindervault/core/debug_state.hpp"
 #include "cindervault/core/turn.hpp"
-#include "chooser.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

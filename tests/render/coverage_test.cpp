@@ -105,7 +105,8 @@ TEST_F(GlTest, AllOrNothingCoverageDrawsWhatBlendingDraws) {
 
 // A sheet whose texels are all or nothing still blends a translucent tint.
 TEST_F(GlTest, TranslucentTintOnPixelArtStillBlends) {
-  const Image white = test::make_image(1, 1, [](std::uint32_t, std::uint32_t) { return 0xFFFFFFFFu; });
+  const Image white =
+      test::make_image(1, 1, [](std::uint32_t, std::uint32_t) { return 0xFFFFFFFFu; });
   const SheetHandle sheet = image_sheet(white);
   const SheetHandle panel = solid_sheet();
   const test::Pixels pixels = frame([&](DrawTarget& f) {
