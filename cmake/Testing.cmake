@@ -17,7 +17,10 @@ function(cindervault_test_options target)
   target_link_libraries(${target} PRIVATE GTest::gtest cindervault_warnings)
 endfunction()
 
-file(WRITE ${CMAKE_BINARY_DIR}/gtest_pch.cpp "// The owner of the tests' precompiled header.\n")
+# Written only when its text changes, so that configuring again does not
+# rebuild every test unit.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/gtest_pch.cpp
+     CONTENT "// The owner of the tests' precompiled header.\n")
 add_library(cindervault_gtest_pch OBJECT ${CMAKE_BINARY_DIR}/gtest_pch.cpp)
 cindervault_test_options(cindervault_gtest_pch)
 target_precompile_headers(cindervault_gtest_pch PRIVATE <gtest/gtest.h>)
