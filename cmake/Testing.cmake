@@ -6,7 +6,7 @@
 # compile with the same options (set here and nowhere else).
 function(cindervault_test_options target)
   # The code under test keeps the build's optimisation; the test files only
-  # drive it, and compile a third faster without any. Under the sanitizers
+  # drive it, and compile a fifth faster without any. Under the sanitizers
   # only the code under test is instrumented: the test files would take
   # twice as long to compile for little more checking.
   # -Winvalid-pch: a unit that cannot use the shared header says so.
