@@ -180,7 +180,7 @@ def main():
         # On a busy machine weston's X11 backend now and then fails to come
         # up at all ("failed to create compositor backend"); a compositor that
         # exits before showing its window is started again, up to three times.
-        for attempt in range(3):
+        for _ in range(3):
             weston = subprocess.Popen(
                 ["weston", "--no-config", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
                  "--use-pixman", f"--scale={SCALE}", f"--width={LOGICAL_W}",

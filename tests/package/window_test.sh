@@ -7,48 +7,13 @@
 # for pixel, as task bars and window switchers read it (_NET_WM_ICON).
 set -euo pipefail
 root=$1
-fail() { echo "FAIL: $*" >&2; [ -s "$work/game.log" ] && cat "$work/game.log" >&2; exit 1; }
-CONVERT=$(command -v convert-im6.q16 || command -v convert)
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The X server xvfb-run started answers first (on a busy machine the first
-# connections can fail for a moment).
-for _ in $(seq 1 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.1
-done
-
-# The real X11 window, never a headless driver.
-launch() {
-  env -u SDL_VIDEODRIVER "$root/usr/games/cindervault" 2>"$work/game.log" &
-  pid=$!
-}
-launch
-win=
-retries=2
-for _ in $(seq 1 150); do
-  win=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$win" ] && break
-  if ! kill -0 "$pid" 2>/dev/null; then
-    # A moment in which the virtual X server refuses clients (seen now and
-    # then on a busy machine) gets another start; any other exit fails.
-    if [ "$retries" -gt 0 ] && grep -q 'no display found' "$work/game.log"; then
-      retries=$((retries - 1))
-      sleep 0.5
-      launch
-      continue
-    fi
-    fail "the game exited before showing a window"
-  fi
-  sleep 0.1
-done
-[ -n "$win" ] || fail "no window of process $pid appeared"
+# Starting the game, finding its window by process and waiting for the X
+# server are the window tests' own helpers.
+source "$(dirname "$0")/../app/window_lib.sh"
+start_game "$root/usr/games/cindervault"
+win=$WID
+pid=$GAME_PID
+work=$WORK
 
 # The window is mapped as soon as it is made and gets its icon a moment
 # later, so the properties are polled for a few seconds before the verdict.
