@@ -37,10 +37,12 @@ wait_for_x() {
   fail "the X server $DISPLAY never answered"
 }
 
-# launch BINARY: starts the game on the X display; sets GAME_PID.
+# launch BINARY: starts the game on the X display; sets GAME_PID. With
+# VSYNC_SHIM set (ctest sets it), the game swaps at 60 Hz as on a monitor
+# instead of taking a whole core in the virtual X server (vsync_shim.cpp).
 launch() {
   # The tests want the real X11 window, never a headless driver.
-  env -u SDL_VIDEODRIVER "$1" 2>"$WORK/game.log" &
+  env -u SDL_VIDEODRIVER ${VSYNC_SHIM:+LD_PRELOAD="$VSYNC_SHIM"} "$1" 2>"$WORK/game.log" &
   GAME_PID=$!
 }
 
