@@ -6,11 +6,6 @@
 # data files live in packaging/; the icons are the art in assets/icons/.
 include(GNUInstallDirs)
 
-# The sanitizer build has no game to install.
-if(NOT TARGET cindervault)
-  return()
-endif()
-
 set(CINDERVAULT_APP_ID org.cindervault.Cindervault)
 set(CINDERVAULT_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)

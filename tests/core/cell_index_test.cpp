@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "checked_build.hpp"
 #include "chooser.hpp"
 #include "cindervault/core/debug_spawn.hpp"
 #include "cindervault/core/turn.hpp"
@@ -124,12 +125,8 @@ TEST(TakeTurn, PlaysTheSameWithACellIndexAsWithScans) {
   // Crowds of every kind on the debug cell beside the player: moves blocked
   // by the crowd, hits on stacked cells, dragons' fire reusing removed
   // slots, the player opening doors and picking things up.
-#ifdef CINDERVAULT_SANITIZED_BUILD
-  constexpr std::uint64_t kSeeds = 3;
-#else
-  constexpr std::uint64_t kSeeds = 12;
-#endif
-  for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
+  const std::uint64_t seeds = testing::kCheckedBuild ? 3 : 12;
+  for (std::uint64_t seed = 0; seed < seeds; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     Chooser choose{seed};
     World scanned = crowded_world(seed * 31 + 5, choose, 40);

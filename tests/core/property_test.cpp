@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "checked_build.hpp"
 #include "chooser.hpp"
 #include "cindervault/core/debug_state.hpp"
 #include "cindervault/core/turn.hpp"
@@ -19,14 +20,12 @@ namespace {
 using testing::Chooser;
 
 // Seeds come in batches that run as separate tests, so that ctest can run
-// them side by side. The sanitizer build runs some thirty times slower, so
-// it plays fewer seeds.
+// them side by side. The checked build plays several times slower, so it
+// plays fewer seeds.
 constexpr std::uint64_t kBatches = 4;
-#ifdef CINDERVAULT_SANITIZED_BUILD
-constexpr std::uint64_t kSeedsPerBatch = 10;
-#else
-constexpr std::uint64_t kSeedsPerBatch = 50;
-#endif
+std::uint64_t seeds_per_batch() {
+  return testing::kCheckedBuild ? 10 : 50;
+}
 constexpr int kSteps = 1500;
 
 bool wall_at(const World& world, std::int32_t x, std::int32_t y) {
@@ -138,8 +137,9 @@ class RandomPlays : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(RandomPlays, KeepTheWorldsInvariants) {
   int deepest = 0;
-  const std::uint64_t first = GetParam() * kSeedsPerBatch;
-  for (std::uint64_t seed = first; seed < first + kSeedsPerBatch; ++seed) {
+  const std::uint64_t seeds = seeds_per_batch();
+  const std::uint64_t first = GetParam() * seeds;
+  for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
     World world = new_world(seed * 7919 + 3);
     Chooser choose{seed};
     check_invariants(world, seed, -1);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cindervault/test_support/files.hpp"
+#include "sim_program.hpp"
 
 namespace {
 
@@ -38,7 +39,7 @@ Outcome run(const std::vector<std::string>& args) {
                                    0600);
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
-  std::string program = CINDERVAULT_SIM_PATH;
+  std::string program = cinder::testing::kSimProgram;
   std::vector<std::string> owned = args;
   std::vector<char*> argv{program.data()};
   for (std::string& arg : owned)
