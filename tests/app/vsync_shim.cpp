@@ -59,8 +59,7 @@ extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(SDL_Win
   static timespec next{};
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  if (next.tv_sec == 0 && next.tv_nsec == 0)
-    next = now;
+  if (next.tv_sec == 0 && next.tv_nsec == 0) next = now;
   while (!before(now, next))
     add_frame(next);
   while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) == EINTR) {
