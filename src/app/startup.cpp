@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <future>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,12 +89,29 @@ std::string join(const std::vector<std::string>& names) {
   return joined;
 }
 
+// The pictures the start-up needs, decoded on a thread of their own while SDL
+// loads the video driver and opens the window (a tenth of a second, mostly
+// in the dynamic loader), so that decoding them adds nothing to the time
+// before the first frame. Each result is looked at where the start-up uses
+// it, so a failure is reported at the same point, and in the same order, as
+// if it had been decoded there.
+struct DecodedPictures {
+  Result<render::Image> sheet;
+  std::optional<Result<render::Image>> icon;  // none when there is no icon
+};
+
+DecodedPictures decode_pictures(const StartupAssets& assets) {
+  DecodedPictures decoded{render::decode_png(assets.sheet_png), std::nullopt};
+  if (!assets.window_icon_png.empty()) decoded.icon = render::decode_png(assets.window_icon_png);
+  return decoded;
+}
+
 // Gives the window the application's icon, which task bars and window
 // switchers show. The window works without one, so a failure is only a
 // warning. SDL copies the pixels, so the surface can go right after.
-void set_window_icon(SDL_Window* window, std::span<const std::byte> png) {
-  if (png.empty()) return;
-  Result<render::Image> icon = render::decode_png(png);
+void set_window_icon(SDL_Window* window, std::optional<Result<render::Image>>& decoded) {
+  if (!decoded) return;
+  Result<render::Image>& icon = *decoded;
   if (!icon) {
     log::warn(kModule, "Could not decode the window icon: " + icon.error());
     return;
@@ -111,12 +131,14 @@ void set_window_icon(SDL_Window* window, std::span<const std::byte> png) {
 
 // The window, its GL context, the renderer, the font and the two sheets, in
 // that order. Succeeds once all of them exist.
-Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
+Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets,
+                                                      std::future<DecodedPictures>& pictures) {
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
   if (!shell.window) return fatal_sdl("Could not create the window");
-  set_window_icon(shell.window.get(), assets.window_icon_png);
+  DecodedPictures decoded = pictures.get();
+  set_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
   if (!shell.gl_context) return fatal_sdl("Could not create the OpenGL context");
@@ -134,7 +156,7 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   if (!font) return fatal("Could not load the built-in font", font.error());
   shell.resources.font = *font;
 
-  const Result<render::Image> sheet = render::decode_png(assets.sheet_png);
+  const Result<render::Image>& sheet = decoded.sheet;
   if (!sheet) {
     return Failure{StartupFailure{kBadSheetExitStatus, "Error: " + sheet.error() + "\n"}};
   }
@@ -147,6 +169,9 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
 }  // namespace
 
 StartupResult start_up(const StartupAssets& assets) {
+  // On its own thread where one can be started, else decoded where first
+  // needed. A start-up that fails before then waits for it as it returns.
+  std::future<DecodedPictures> pictures = std::async(decode_pictures, std::cref(assets));
   auto shell = std::make_unique<Shell>();
 
   if (SDL_Init(0) != 0) {
@@ -162,7 +187,8 @@ StartupResult start_up(const StartupAssets& assets) {
   }
   shell->video.emplace(SDL_INIT_VIDEO);
 
-  if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
+  if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets, pictures);
+      !opened) {
     return Failure{std::move(opened).error()};
   }
 
