@@ -3,13 +3,16 @@
 // The game's start-up and memory as whole processes, each against its floor:
 // a minimal SDL2 program that opens the same OpenGL window, clears, swaps
 // once and exits (floor.cpp). The game's side is startup_driver, which starts
-// exactly as the game does. Both run on SDL's offscreen driver (Mesa's
-// llvmpipe), one after the other, round after round, so that whatever else
-// the machine does falls on both alike.
+// exactly as the game does. A second reference, the same program drawing one
+// textured quad before the swap, shows what any program that draws pays on
+// top of the floor (the software driver sets up its shader compiler on the
+// first draw), and so how much of the gap is the game's own. All run on
+// SDL's offscreen driver (Mesa's llvmpipe), one after the other, round after
+// round, so that whatever else the machine does falls on all alike.
 //
 //   build/r/bench/app/process_bench
 //
-// Each benchmark prints the two medians and their ratio as counters and as a
+// Each benchmark prints the medians and the ratios as counters and as a
 // summary line.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -63,31 +66,41 @@ double median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// One benchmark iteration is one round: the floor, then the game.
+// One benchmark iteration is one round: the floor, the drawing floor, then
+// the game.
 template <typename Measure>
 void compare(benchmark::State& state, const char* game_argument, Measure measure, const char* what,
              const char* unit) {
   std::vector<double> game;
   std::vector<double> floor;
+  std::vector<double> drawing_floor;
   for (auto _ : state) {
     const Child base = run(CINDERVAULT_FLOOR_PATH, nullptr);
+    const Child drawing = run(CINDERVAULT_FLOOR_PATH, "quad");
     const Child ours = run(CINDERVAULT_DRIVER_PATH, game_argument);
-    if (!base.ok || !ours.ok) {
-      state.SkipWithError(!base.ok ? "the floor program failed" : "the start-up driver failed");
+    if (!base.ok || !drawing.ok || !ours.ok) {
+      state.SkipWithError(ours.ok ? "the floor program failed" : "the start-up driver failed");
       return;
     }
     floor.push_back(measure(base));
+    drawing_floor.push_back(measure(drawing));
     game.push_back(measure(ours));
     state.SetIterationTime(ours.seconds);
   }
   const double game_median = median(game);
   const double floor_median = median(floor);
+  const double drawing_median = median(drawing_floor);
   const double ratio = floor_median > 0.0 ? game_median / floor_median : 0.0;
+  const double drawing_ratio = drawing_median > 0.0 ? game_median / drawing_median : 0.0;
   state.counters["game"] = game_median;
   state.counters["floor"] = floor_median;
   state.counters["ratio"] = ratio;
-  std::printf("%s: game %.1f %s, floor %.1f %s, ratio %.3f (medians of %zu rounds)\n", what,
-              game_median, unit, floor_median, unit, ratio, game.size());
+  state.counters["drawing_floor"] = drawing_median;
+  state.counters["ratio_drawing"] = drawing_ratio;
+  std::printf("%s: game %.1f %s, floor %.1f %s, ratio %.3f; floor drawing one quad %.1f %s, "
+              "ratio %.3f (medians of %zu rounds)\n",
+              what, game_median, unit, floor_median, unit, ratio, drawing_median, unit,
+              drawing_ratio, game.size());
 }
 
 // Exec to exit with the first frame presented, in milliseconds.
