@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
 
@@ -59,6 +60,23 @@ TEST_F(StartupDeathTest, RejectedFontIsFatal) {
   EXPECT_EXIT(start_headless({assets::sprite_sheet_png(), bytes_of(junk)}),
               ::testing::ExitedWithCode(kFatalExitStatus),
               "\\[ERROR\\] \\[cindervault::app\\] Could not load the built-in font: ");
+}
+
+// The icon is decoded beside the window's creation; a broken one costs the
+// window its icon and a warning, never the start-up.
+TEST_F(StartupDeathTest, BrokenWindowIconIsOnlyAWarning) {
+  const std::vector<std::byte> png = broken_png();
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        static ConsoleLogger logger;
+        install_logger(logger);
+        const StartupResult started =
+            start_up({assets::sprite_sheet_png(), assets::font_ttf(), bytes_of(png)});
+        std::exit(started.has_value() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0),
+      "\\[WARN\\]  \\[cindervault::app\\] Could not decode the window icon: ");
 }
 
 TEST_F(StartupDeathTest, NoDisplayIsReportedAndExitsZero) {
