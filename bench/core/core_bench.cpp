@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "cindervault/core/debug_spawn.hpp"
-#include "cindervault/core/generator.hpp"
-#include "cindervault/core/turn.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
+#include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/turn.hpp"
+#include "cindervault/core/world/world.hpp"
 
 namespace cinder {
 namespace {

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "cindervault/assets/assets.hpp"
-#include "cindervault/core/behaviour.hpp"
-#include "cindervault/core/debug_spawn.hpp"
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/monsters/behaviour.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/render/png.hpp"
 #include "cindervault/render/recording_frame.hpp"
 #include "cindervault/render/renderer.hpp"

@@ -4,10 +4,10 @@
 
 #include <utility>
 
-#include "cindervault/core/animation.hpp"
-#include "cindervault/core/debug_spawn.hpp"
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world/animation.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/turn.hpp"
 
 namespace cinder::game {
 namespace {

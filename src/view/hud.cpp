@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "cindervault/core/combat.hpp"
-#include "cindervault/core/debug_state.hpp"
-#include "cindervault/core/items.hpp"
+#include "cindervault/core/world/combat.hpp"
+#include "cindervault/core/world/debug_state.hpp"
+#include "cindervault/core/world/items.hpp"
 
 namespace cinder::view {
 namespace {

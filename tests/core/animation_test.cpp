@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/animation.hpp"
+#include "cindervault/core/world/animation.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/monsters/behaviour.hpp"
 
 #include <gtest/gtest.h>
 

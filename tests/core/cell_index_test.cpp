@@ -3,7 +3,7 @@
 // The cell index answers exactly what a scan of the entity list answers,
 // and a turn played with it is the turn played without.
 
-#include "cindervault/core/cell_index.hpp"
+#include "cindervault/core/world/cell_index.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@
 
 #include "checked_build.hpp"
 #include "chooser.hpp"
-#include "cindervault/core/debug_spawn.hpp"
-#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
+#include "cindervault/core/world/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/combat.hpp"
+#include "cindervault/core/world/combat.hpp"
 
 #include <gtest/gtest.h>
 

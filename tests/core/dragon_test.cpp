@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "cindervault/core/behaviour.hpp"
+#include "cindervault/core/monsters/behaviour.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

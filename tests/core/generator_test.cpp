@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/generator.hpp"
+#include "cindervault/core/generation/generator.hpp"
 
 #include <gtest/gtest.h>
 

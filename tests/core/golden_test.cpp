@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "cindervault/core/generator.hpp"
+#include "cindervault/core/generation/generator.hpp"
 #include "cindervault/test_support/files.hpp"
 #include "test_world.hpp"
 

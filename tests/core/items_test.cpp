@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "cindervault/core/entity.hpp"
+#include "cindervault/core/world/entity.hpp"
 
 namespace cinder {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/movement.hpp"
+#include "cindervault/core/monsters/movement.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "cindervault/core/combat.hpp"
+#include "cindervault/core/world/combat.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

@@ -10,8 +10,8 @@
 
 #include "checked_build.hpp"
 #include "chooser.hpp"
-#include "cindervault/core/debug_state.hpp"
-#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world/debug_state.hpp"
+#include "cindervault/core/world/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

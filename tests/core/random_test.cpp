@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/random.hpp"
+#include "cindervault/core/generation/random.hpp"
 
 #include <gtest/gtest.h>
 

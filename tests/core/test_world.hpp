@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/generator.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/world.hpp"
 
 namespace cinder::testing {
 

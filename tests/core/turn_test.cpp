@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/turn.hpp"
+#include "cindervault/core/world/turn.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/world.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 
-#include "cindervault/core/debug_spawn.hpp"
-#include "cindervault/core/debug_state.hpp"
-#include "cindervault/core/generator.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
+#include "cindervault/core/world/debug_state.hpp"
+#include "cindervault/core/generation/generator.hpp"
 #include "test_world.hpp"
 
 namespace cinder {

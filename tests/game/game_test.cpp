@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-#include "cindervault/core/entity.hpp"
+#include "cindervault/core/world/entity.hpp"
 
 namespace cinder::game {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/world.hpp"
 
 namespace cinder::sim {
 namespace {

@@ -17,9 +17,9 @@
 #include <utility>
 #include <vector>
 
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/items.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/items.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/view/hud.hpp"
 #include "view_test_support.hpp"
 

@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "cindervault/core/debug_state.hpp"
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/items.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/debug_state.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/items.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "view_test_support.hpp"
 
 namespace cinder::view {

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/rect.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/rect.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/render/draw.hpp"
 #include "cindervault/render/font.hpp"
 #include "cindervault/render/recording_frame.hpp"

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "cindervault/core/animation.hpp"
-#include "cindervault/core/behaviour.hpp"
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/animation.hpp"
+#include "cindervault/core/monsters/behaviour.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "view_test_support.hpp"
 
 namespace cinder::view {

@@ -42,8 +42,8 @@ class CheckLayersTest(unittest.TestCase):
             ("src/view/hud.cpp", '#include "render/batch.hpp"',
              '"render/batch.hpp" is not a header of layer view'),
             # the rules know no platform
-            ("src/core/turn.cpp", "#include <SDL.h>", "layer core may not use SDL2"),
-            ("src/core/turn.cpp", '#include "cindervault/game/game.hpp"',
+            ("src/core/world/turn.cpp", "#include <SDL.h>", "layer core may not use SDL2"),
+            ("src/core/world/turn.cpp", '#include "cindervault/game/game.hpp"',
              "layer core may not include cindervault/game/game.hpp (layer game)"),
             ("src/sim/run.cpp", '#include "cindervault/app/shell.hpp"',
              "layer sim may not include cindervault/app/shell.hpp (layer app)"),

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <variant>
 
-#include "cindervault/core/action.hpp"
-#include "cindervault/core/debug_spawn.hpp"
+#include "cindervault/core/world/action.hpp"
+#include "cindervault/core/world/debug_spawn.hpp"
 
 namespace cinder::game {
 

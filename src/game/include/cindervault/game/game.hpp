@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "cindervault/core/action.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/action.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/game/command.hpp"
 
 namespace cinder::game {

@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "cindervault/base/result.hpp"
-#include "cindervault/core/types.hpp"
+#include "cindervault/core/world/types.hpp"
 
 namespace cinder::sim {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cindervault/core/generator.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/world.hpp"
 
 namespace cinder::sim {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/render/draw.hpp"
 
 namespace cinder::view {

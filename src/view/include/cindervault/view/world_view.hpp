@@ -12,10 +12,10 @@
 
 #include <cstdint>
 
-#include "cindervault/core/behaviour.hpp"
-#include "cindervault/core/entity.hpp"
-#include "cindervault/core/rect.hpp"
-#include "cindervault/core/world.hpp"
+#include "cindervault/core/monsters/behaviour.hpp"
+#include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/rect.hpp"
+#include "cindervault/core/world/world.hpp"
 #include "cindervault/render/draw.hpp"
 
 namespace cinder::view {
