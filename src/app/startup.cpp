@@ -171,7 +171,14 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
 StartupResult start_up(const StartupAssets& assets) {
   // On its own thread where one can be started, else decoded where first
   // needed. A start-up that fails before then waits for it as it returns.
-  std::future<DecodedPictures> pictures = std::async(decode_pictures, std::cref(assets));
+  // The browser build has no threads: there the pictures are decoded in
+  // place, where the window's creation first asks for them.
+#ifdef __EMSCRIPTEN__
+  constexpr std::launch kDecodeOn = std::launch::deferred;
+#else
+  constexpr std::launch kDecodeOn = std::launch::async | std::launch::deferred;
+#endif
+  std::future<DecodedPictures> pictures = std::async(kDecodeOn, decode_pictures, std::cref(assets));
   auto shell = std::make_unique<Shell>();
 
   if (SDL_Init(0) != 0) {

@@ -3,9 +3,11 @@
 #include "batch.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+
+#include "pipeline.hpp"
 
 namespace cinder::render {
 namespace {
@@ -29,9 +31,18 @@ Rgba premultiplied(const Color& tint) {
           to_byte(alpha)};
 }
 
+// The bits of a float, as std::bit_cast gives them; spelt out because not
+// every standard library the game is built with has std::bit_cast yet.
+std::uint32_t float_bits(float value) {
+  static_assert(sizeof(float) == sizeof(std::uint32_t));
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 // Depth as an unsigned number in the same order (depth is never NaN here).
 std::uint32_t ordered_bits(float depth) {
-  const auto bits = std::bit_cast<std::uint32_t>(depth + 0.0f);  // -0 counts as 0
+  const std::uint32_t bits = float_bits(depth + 0.0f);  // -0 counts as 0
   return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
@@ -204,11 +215,7 @@ void Batch::choose_min_filter(bool shrunk) {
 void Batch::draw(GLuint white) const {
   if (uploaded_quads_ == 0) return;
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
-  gl::VertexPointer(3, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, x)));
-  gl::TexCoordPointer(2, GL_FLOAT, kStride, reinterpret_cast<const void*>(offsetof(Vertex, u)));
-  gl::ColorPointer(4, GL_UNSIGNED_BYTE, kStride,
-                   reinterpret_cast<const void*>(offsetof(Vertex, r)));
+  point_vertex_inputs();
   bool blending = !runs_.empty() && runs_.front().blend;
   if (blending) {
     gl::Enable(GL_BLEND);

@@ -40,7 +40,6 @@ void load_core(Loader& l) {
   l.load(gl::DepthMask, "glDepthMask");
   l.load(gl::ColorMask, "glColorMask");
   l.load(gl::ClearColor, "glClearColor");
-  l.load(gl::ClearDepth, "glClearDepth");
   l.load(gl::Clear, "glClear");
   l.load(gl::Viewport, "glViewport");
   l.load(gl::ReadPixels, "glReadPixels");
@@ -54,6 +53,12 @@ void load_core(Loader& l) {
   l.load(gl::TexSubImage2D, "glTexSubImage2D");
   l.load(gl::TexParameteri, "glTexParameteri");
   l.load(gl::DrawElements, "glDrawElements");
+}
+
+#ifndef __EMSCRIPTEN__
+// The desktop's fixed-function pipeline (fixed_pipeline.cpp).
+void load_fixed_function(Loader& l) {
+  l.load(gl::ClearDepth, "glClearDepth");
   l.load(gl::MatrixMode, "glMatrixMode");
   l.load(gl::LoadMatrixf, "glLoadMatrixf");
   l.load(gl::LoadIdentity, "glLoadIdentity");
@@ -65,6 +70,33 @@ void load_core(Loader& l) {
   l.load(gl::AlphaFunc, "glAlphaFunc");
   l.load(gl::TexEnvi, "glTexEnvi");
 }
+#else
+// WebGL's shader pipeline (webgl_pipeline.cpp).
+void load_shaders(Loader& l) {
+  l.load(gl::ClearDepthf, "glClearDepthf");
+  l.load(gl::CreateShader, "glCreateShader");
+  l.load(gl::DeleteShader, "glDeleteShader");
+  l.load(gl::ShaderSource, "glShaderSource");
+  l.load(gl::CompileShader, "glCompileShader");
+  l.load(gl::GetShaderiv, "glGetShaderiv");
+  l.load(gl::GetShaderInfoLog, "glGetShaderInfoLog");
+  l.load(gl::CreateProgram, "glCreateProgram");
+  l.load(gl::DeleteProgram, "glDeleteProgram");
+  l.load(gl::AttachShader, "glAttachShader");
+  l.load(gl::BindAttribLocation, "glBindAttribLocation");
+  l.load(gl::LinkProgram, "glLinkProgram");
+  l.load(gl::GetProgramiv, "glGetProgramiv");
+  l.load(gl::GetProgramInfoLog, "glGetProgramInfoLog");
+  l.load(gl::UseProgram, "glUseProgram");
+  l.load(gl::GetUniformLocation, "glGetUniformLocation");
+  l.load(gl::Uniform1i, "glUniform1i");
+  l.load(gl::Uniform1f, "glUniform1f");
+  l.load(gl::Uniform2f, "glUniform2f");
+  l.load(gl::EnableVertexAttribArray, "glEnableVertexAttribArray");
+  l.load(gl::DisableVertexAttribArray, "glDisableVertexAttribArray");
+  l.load(gl::VertexAttribPointer, "glVertexAttribPointer");
+}
+#endif
 
 void load_buffers(Loader& l) {
   l.load(gl::ActiveTexture, "glActiveTexture");
@@ -80,6 +112,11 @@ void load_buffers(Loader& l) {
 Result<void, std::vector<std::string>> load_gl(GlProcLookup lookup) {
   Loader loader(lookup);
   load_core(loader);
+#ifndef __EMSCRIPTEN__
+  load_fixed_function(loader);
+#else
+  load_shaders(loader);
+#endif
   load_buffers(loader);
   std::vector<std::string> missing = std::move(loader).missing();
   if (!missing.empty()) return Failure{std::move(missing)};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "pipeline.hpp"
+
 namespace cinder::render {
 namespace {
 
@@ -47,8 +49,8 @@ bool GlyphAtlas::grow(Page& page) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                 blank.data());
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, kTexelFormat,
+                 GL_UNSIGNED_BYTE, blank.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   page.batch->set_texture(page.texture.get(),
                           {static_cast<float>(kAtlasPageSize), static_cast<float>(height)}, kTexel,
@@ -124,7 +126,7 @@ void GlyphAtlas::send(const FontFace& face, std::uint32_t index) {
     std::fill_n(texels_.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, glyph.coverage[i]);
   }
   gl::BindTexture(GL_TEXTURE_2D, pages_[where.page]->texture.get());
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, GL_BGRA,
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, where.x, where.y, glyph.width, glyph.rows, kTexelFormat,
                     GL_UNSIGNED_BYTE, texels_.data());
 }
 

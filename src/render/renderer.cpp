@@ -11,6 +11,7 @@
 #include "batch.hpp"
 #include "cindervault/log/log.hpp"
 #include "glyph_atlas.hpp"
+#include "pipeline.hpp"
 
 namespace cinder::render {
 namespace {
@@ -42,16 +43,16 @@ bool fits_gpu(const Image& image) {
 }
 
 // Premultiplied alpha, so that linear filtering never bleeds the colour of
-// transparent texels into the edges of a sprite. Stored blue, green, red,
-// alpha: the order of the window's own pixels, which a software driver
-// copies and blends on its fastest path. Every texture of the renderer is
-// sent in this order, so that all of them share one compiled pipeline.
+// transparent texels into the edges of a sprite. Stored in the pipeline's
+// texel order (pipeline.hpp); every texture of the renderer is sent in that
+// one order, so that all of them share one compiled pipeline.
 std::vector<std::uint8_t> premultiplied(const Image& image) {
   std::vector<std::uint8_t> texels(image.rgba.size());
   for (std::size_t i = 0; i + 3 < texels.size(); i += 4) {
     const unsigned alpha = image.rgba[i + 3];
     for (std::size_t c = 0; c < 3; ++c) {
-      texels[i + 2 - c] = static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
+      texels[i + texel_byte(c)] =
+          static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
     }
     texels[i + 3] = static_cast<std::uint8_t>(alpha);
   }
@@ -75,7 +76,8 @@ Texture make_image_texture(const Image& image, const SheetSettings& settings) {
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, to_gl(settings.address_v));
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
-                 static_cast<GLsizei>(image.height), 0, GL_BGRA, GL_UNSIGNED_BYTE, texels.data());
+                 static_cast<GLsizei>(image.height), 0, kTexelFormat, GL_UNSIGNED_BYTE,
+                 texels.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   return texture;
 }
@@ -143,9 +145,6 @@ class GpuFrame final : public DrawTarget {
 
 namespace {
 
-// The vertex arrays of the fixed-function pipeline a batch feeds.
-constexpr GLenum kClientArrays[] = {GL_VERTEX_ARRAY, GL_TEXTURE_COORD_ARRAY, GL_COLOR_ARRAY};
-
 // What one batch needs of the depth buffer.
 struct DepthUse {
   bool test = true;   // a quad drawn earlier may lie in front of one of its quads
@@ -186,6 +185,7 @@ void set_depth(DepthUse use) {
 struct Renderer::State {
   // Declared so that the frame and the batches go before the GL objects they
   // use.
+  Pipeline pipeline;
   Texture white;  // one opaque white texel, bound for texture-less sheets
   Buffer indices;
   std::size_t index_capacity = 0;  // quads the index buffer holds
@@ -239,7 +239,7 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   // shrinks): the driver then draws all of them with one compiled pipeline.
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_BGRA, GL_UNSIGNED_BYTE, white);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, kTexelFormat, GL_UNSIGNED_BYTE, white);
   gl::BindTexture(GL_TEXTURE_2D, 0);
   state_->indices = make_buffer();
 }
@@ -315,35 +315,9 @@ void Renderer::render(float width, float height, Color clear) {
   gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_SCISSOR_TEST);
-  gl::ClearColor(clear.r, clear.g, clear.b, clear.a);
-  gl::ClearDepth(1.0);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  state.pipeline.clear(clear);
   if (!(width > 0.0f && height > 0.0f)) return;
 
-  // OpenGL's fixed-function pipeline does all the renderer needs: texels
-  // times the tint (both premultiplied), the alpha test for the discard, the
-  // depth test. It needs no shader compiled, which on a software driver is a
-  // good part of the start-up.
-  gl::Disable(GL_CULL_FACE);
-  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  // Logical pixels (origin top-left, y down) to clip space, column by
-  // column: x' = 2x / width - 1, y' = 1 - 2y / height, z as built.
-  const GLfloat projection[16] = {2.0f / width, 0, 0, 0, 0, -2.0f / height, 0, 0, 0, 0, 1, 0,
-                                  -1,           1, 0, 1};
-  gl::MatrixMode(GL_PROJECTION);
-  gl::LoadMatrixf(projection);
-  gl::MatrixMode(GL_MODELVIEW);
-  gl::LoadIdentity();
-  gl::ActiveTexture(GL_TEXTURE0);
-  gl::Enable(GL_TEXTURE_2D);
-  gl::TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  // Fragments that would add less than 1/256 of coverage are dropped, so
-  // transparent texels neither show nor hide what lies behind them.
-  gl::AlphaFunc(GL_GEQUAL, 1.0f / 256.0f);
-  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
-  for (GLenum array : kClientArrays) {
-    gl::EnableClientState(array);
-  }
   // The discard is on for every batch of the frame or for none: dropping
   // fragments never changes what a batch that does not need it shows, and
   // one setting for the whole frame has the driver compile one pipeline
@@ -352,21 +326,14 @@ void Renderer::render(float width, float height, Color clear) {
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
     discard = discard || state.draw_order[i]->needs_discard(state.depth_use[i].write);
   }
-  if (discard) {
-    gl::Enable(GL_ALPHA_TEST);
-  } else {
-    gl::Disable(GL_ALPHA_TEST);
-  }
+  state.pipeline.begin(width, height, discard);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
     set_depth(state.depth_use[i]);
     state.draw_order[i]->draw(state.white.get());
     ++state.draw_calls;
   }
-  for (GLenum array : kClientArrays) {
-    gl::DisableClientState(array);
-  }
-  gl::Disable(GL_ALPHA_TEST);
-  gl::Disable(GL_TEXTURE_2D);
+  state.pipeline.end();
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
   gl::BindBuffer(GL_ARRAY_BUFFER, 0);
   gl::BindTexture(GL_TEXTURE_2D, 0);

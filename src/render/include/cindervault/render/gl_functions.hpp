@@ -24,7 +24,6 @@ inline decltype(&::glDepthFunc) DepthFunc = nullptr;
 inline decltype(&::glDepthMask) DepthMask = nullptr;
 inline decltype(&::glColorMask) ColorMask = nullptr;
 inline decltype(&::glClearColor) ClearColor = nullptr;
-inline decltype(&::glClearDepth) ClearDepth = nullptr;
 inline decltype(&::glClear) Clear = nullptr;
 inline decltype(&::glViewport) Viewport = nullptr;
 inline decltype(&::glReadPixels) ReadPixels = nullptr;
@@ -38,7 +37,9 @@ inline decltype(&::glTexImage2D) TexImage2D = nullptr;
 inline decltype(&::glTexSubImage2D) TexSubImage2D = nullptr;
 inline decltype(&::glTexParameteri) TexParameteri = nullptr;
 inline decltype(&::glDrawElements) DrawElements = nullptr;
-// The fixed-function pipeline the renderer draws with (no shader to compile).
+#ifndef __EMSCRIPTEN__
+// The fixed-function pipeline the desktop draws with (no shader to compile).
+inline decltype(&::glClearDepth) ClearDepth = nullptr;
 inline decltype(&::glMatrixMode) MatrixMode = nullptr;
 inline decltype(&::glLoadMatrixf) LoadMatrixf = nullptr;
 inline decltype(&::glLoadIdentity) LoadIdentity = nullptr;
@@ -49,6 +50,31 @@ inline decltype(&::glEnableClientState) EnableClientState = nullptr;
 inline decltype(&::glDisableClientState) DisableClientState = nullptr;
 inline decltype(&::glAlphaFunc) AlphaFunc = nullptr;
 inline decltype(&::glTexEnvi) TexEnvi = nullptr;
+#else
+// The shader program that stands in for it on WebGL, which has none.
+inline PFNGLCLEARDEPTHFPROC ClearDepthf = nullptr;
+inline PFNGLCREATESHADERPROC CreateShader = nullptr;
+inline PFNGLDELETESHADERPROC DeleteShader = nullptr;
+inline PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
+inline PFNGLCOMPILESHADERPROC CompileShader = nullptr;
+inline PFNGLGETSHADERIVPROC GetShaderiv = nullptr;
+inline PFNGLGETSHADERINFOLOGPROC GetShaderInfoLog = nullptr;
+inline PFNGLCREATEPROGRAMPROC CreateProgram = nullptr;
+inline PFNGLDELETEPROGRAMPROC DeleteProgram = nullptr;
+inline PFNGLATTACHSHADERPROC AttachShader = nullptr;
+inline PFNGLBINDATTRIBLOCATIONPROC BindAttribLocation = nullptr;
+inline PFNGLLINKPROGRAMPROC LinkProgram = nullptr;
+inline PFNGLGETPROGRAMIVPROC GetProgramiv = nullptr;
+inline PFNGLGETPROGRAMINFOLOGPROC GetProgramInfoLog = nullptr;
+inline PFNGLUSEPROGRAMPROC UseProgram = nullptr;
+inline PFNGLGETUNIFORMLOCATIONPROC GetUniformLocation = nullptr;
+inline PFNGLUNIFORM1IPROC Uniform1i = nullptr;
+inline PFNGLUNIFORM1FPROC Uniform1f = nullptr;
+inline PFNGLUNIFORM2FPROC Uniform2f = nullptr;
+inline PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray = nullptr;
+inline PFNGLDISABLEVERTEXATTRIBARRAYPROC DisableVertexAttribArray = nullptr;
+inline PFNGLVERTEXATTRIBPOINTERPROC VertexAttribPointer = nullptr;
+#endif
 
 // OpenGL 1.3 to 2.0.
 inline PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+// The browser's pipeline: WebGL has no fixed-function state, so a shader
+// program does what the desktop's fixed_pipeline.cpp asks of OpenGL, to the
+// same pixels: the same projection from logical pixels, texel times the
+// premultiplied tint, the same 1/256 coverage threshold for the discard.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "batch.hpp"
+#include "cindervault/log/log.hpp"
+#include "pipeline.hpp"
+
+namespace cinder::render {
+namespace {
+
+constexpr std::string_view kModule = "cindervault::render";
+
+// The attribute slots, bound before linking.
+constexpr GLuint kPosition = 0;
+constexpr GLuint kTexcoord = 1;
+constexpr GLuint kColor = 2;
+constexpr GLuint kAttributes[] = {kPosition, kTexcoord, kColor};
+
+// x' = 2x / width - 1, y' = 1 - 2y / height: the fixed pipeline's projection
+// matrix, written out.
+constexpr const char* kVertexShader = R"(
+attribute vec3 position;
+attribute vec2 texcoord;
+attribute vec4 color;
+uniform vec2 to_clip;
+varying vec2 v_texcoord;
+varying vec4 v_color;
+void main() {
+  gl_Position = vec4(position.x * to_clip.x - 1.0, position.y * to_clip.y + 1.0, position.z, 1.0);
+  v_texcoord = texcoord;
+  v_color = color;
+}
+)";
+
+// min_alpha is 1/256 with the discard on, 0 (nothing dropped) with it off.
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D sheet;
+uniform float min_alpha;
+varying vec2 v_texcoord;
+varying vec4 v_color;
+void main() {
+  vec4 color = texture2D(sheet, v_texcoord) * v_color;
+  if (color.a < min_alpha) discard;
+  gl_FragColor = color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+  const GLuint shader = gl::CreateShader(kind);
+  gl::ShaderSource(shader, 1, &source, nullptr);
+  gl::CompileShader(shader);
+  GLint compiled = GL_FALSE;
+  gl::GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled != GL_TRUE) {
+    char text[512] = {};
+    gl::GetShaderInfoLog(shader, sizeof text, nullptr, text);
+    log::error(kModule, std::string("Could not compile a shader: ") + text);
+  }
+  return shader;
+}
+
+}  // namespace
+
+struct Pipeline::Program {
+  GLuint name = 0;
+  GLint to_clip = -1;
+  GLint min_alpha = -1;
+
+  Program() {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    name = gl::CreateProgram();
+    gl::AttachShader(name, vertex);
+    gl::AttachShader(name, fragment);
+    gl::BindAttribLocation(name, kPosition, "position");
+    gl::BindAttribLocation(name, kTexcoord, "texcoord");
+    gl::BindAttribLocation(name, kColor, "color");
+    gl::LinkProgram(name);
+    // Flagged for deletion; they go with the program.
+    gl::DeleteShader(vertex);
+    gl::DeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    gl::GetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+      char text[512] = {};
+      gl::GetProgramInfoLog(name, sizeof text, nullptr, text);
+      log::error(kModule, std::string("Could not link the shader program: ") + text);
+    }
+    to_clip = gl::GetUniformLocation(name, "to_clip");
+    min_alpha = gl::GetUniformLocation(name, "min_alpha");
+    gl::UseProgram(name);
+    gl::Uniform1i(gl::GetUniformLocation(name, "sheet"), 0);
+    gl::UseProgram(0);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() { gl::DeleteProgram(name); }
+};
+
+Pipeline::Pipeline() : program_(std::make_unique<Program>()) {}
+Pipeline::~Pipeline() = default;
+Pipeline::Pipeline(Pipeline&&) noexcept = default;
+Pipeline& Pipeline::operator=(Pipeline&&) noexcept = default;
+
+void Pipeline::clear(Color color) const {
+  gl::ClearColor(color.r, color.g, color.b, color.a);
+  gl::ClearDepthf(1.0f);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Pipeline::begin(float width, float height, bool discard) const {
+  gl::Disable(GL_CULL_FACE);
+  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
+  gl::UseProgram(program_->name);
+  gl::Uniform2f(program_->to_clip, 2.0f / width, -2.0f / height);
+  gl::Uniform1f(program_->min_alpha, discard ? 1.0f / 256.0f : 0.0f);
+  gl::ActiveTexture(GL_TEXTURE0);
+  for (GLuint attribute : kAttributes) {
+    gl::EnableVertexAttribArray(attribute);
+  }
+}
+
+void Pipeline::end() const {
+  for (GLuint attribute : kAttributes) {
+    gl::DisableVertexAttribArray(attribute);
+  }
+  gl::UseProgram(0);
+}
+
+void point_vertex_inputs() {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
+  gl::VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, x)));
+  gl::VertexAttribPointer(kTexcoord, 2, GL_FLOAT, GL_FALSE, kStride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+  gl::VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, r)));
+}
+
+}  // namespace cinder::render
