@@ -1,143 +1,39 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-"""Checks every #include under src/ against the layer table of
-docs/architecture.md.
+"""Checks the code's shape against the layer table of docs/architecture.md.
 
-Each layer owns a folder and, for its public headers, an include root.
-A file may include its own layer's headers (public, or private ones beside
+Each layer owns a folder and, for its public headers, an include root. A
+file may include its own layer's headers (public, or private ones beside
 it), the public headers of the layers its row allows, the standard library,
-and the outside libraries its row names. Anything else is reported as
-`file:line: message` and the exit status is 1. Standard library only.
+and the outside libraries its row names (includes.py). With --graph, every
+link between the build's targets must follow the same rows (link_graph.py).
+The table must have no cycle, and the document's diagram must be the one
+drawn from the table (layer_table.py; --write-diagram redraws it).
+Anything else is reported as `file:line: message` and the exit status is 1.
+Standard library only.
 """
 
 import argparse
 import pathlib
-import re
 import sys
 
-# How an outside library's headers are recognised in an #include.
-LIBRARY_HEADERS = {
-    "SDL2": re.compile(r"^SDL[_.A-Za-z0-9]*\.h$"),
-    "OpenGL": re.compile(r"^GL/"),
-    "FreeType": re.compile(r"^(ft2build\.h|freetype/)"),
-    "libspng": re.compile(r"^spng\.h$"),
-    "nlohmann-json": re.compile(r"^nlohmann/"),
-}
-# Every other angle-bracket header must be the standard library's: a bare
-# lower-case name without an extension (<vector>, <cstdint>).
-STANDARD_HEADER = re.compile(r"^[a-z_0-9]+$")
-INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-TABLE_START = "<!-- layer table -->"
+from includes import check_includes
+from layer_table import TableError, check_diagram, read_table, write_diagram
+from link_graph import check_links, load
 
 
-class Layer:
-    def __init__(self, name, folder, include_root, uses, libraries):
-        self.name = name
-        self.folder = folder
-        self.include_root = include_root
-        self.uses = uses
-        self.libraries = libraries
-
-
-def cells(line):
-    return [c.strip().strip("`") for c in line.strip().strip("|").split("|")]
-
-
-def names(cell):
-    return set() if cell in ("", "—", "-") else {n.strip().strip("`") for n in cell.split(",")}
-
-
-def read_table(doc):
-    """The layer table: the first Markdown table after the marker comment."""
-    lines = doc.read_text(encoding="utf-8").splitlines()
+def check(root, doc, graph=None):
+    """Every problem with the tree at `root`, and with the link graph the
+    build wrote when `graph` names it."""
     try:
-        start = lines.index(TABLE_START)
-    except ValueError:
-        raise SystemExit(f"{doc}: no '{TABLE_START}' marker before the layer table")
-    rows = []
-    for line in lines[start + 1:]:
-        if not line.startswith("|"):
-            if rows:
-                break
-            continue
-        rows.append(cells(line))
-    header, body = rows[0], [r for r in rows[2:]]
-    want = ["layer", "folder", "include root", "may include", "libraries"]
-    if [h.lower() for h in header] != want:
-        raise SystemExit(f"{doc}: the layer table's columns must be {want}, not {header}")
-    layers = {}
-    for row in body:
-        name, folder, root, uses, libraries = row
-        layers[name] = Layer(name, folder, root if root not in ("", "—") else None,
-                             names(uses), names(libraries))
-    for layer in layers.values():
-        for other in layer.uses:
-            if other not in layers:
-                raise SystemExit(f"{doc}: layer {layer.name} may include unknown layer {other}")
-        for library in layer.libraries:
-            if library not in LIBRARY_HEADERS:
-                raise SystemExit(f"{doc}: layer {layer.name} names unknown library {library}")
-    return layers
-
-
-def owner_of(path, layers, root):
-    """The layer whose folder holds `path` (the longest folder wins)."""
-    rel = path.relative_to(root).as_posix()
-    best = None
-    for layer in layers.values():
-        if rel.startswith(layer.folder.rstrip("/") + "/"):
-            if best is None or len(layer.folder) > len(best.folder):
-                best = layer
-    return best
-
-
-def public_header_owner(header, layers, root):
-    for layer in layers.values():
-        if layer.include_root and (root / layer.include_root / header).is_file():
-            return layer
-    return None
-
-
-def check(root, doc):
-    layers = read_table(doc)
-    problems = []
-    for path in sorted((root / "src").rglob("*")):
-        if path.suffix not in (".cpp", ".hpp", ".h") or not path.is_file():
-            continue
-        rel = path.relative_to(root).as_posix()
-        layer = owner_of(path, layers, root)
-        if layer is None:
-            problems.append(f"{rel}:1: no layer of the table owns this folder")
-            continue
-        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-            match = INCLUDE.match(line)
-            if not match:
-                continue
-            bracket, header = match.groups()
-            where = f"{rel}:{number}"
-            if header.startswith("cindervault/"):
-                target = public_header_owner(header, layers, root)
-                if target is None:
-                    problems.append(f"{where}: {header} is no layer's public header")
-                elif target is not layer and target.name not in layer.uses:
-                    problems.append(f"{where}: layer {layer.name} may not include "
-                                    f"{header} (layer {target.name})")
-            elif bracket == '"':
-                beside = path.parent / header
-                if not beside.is_file() or owner_of(beside.resolve(), layers, root) is not layer:
-                    problems.append(f"{where}: \"{header}\" is not a header of layer "
-                                    f"{layer.name} beside this file; include another layer's "
-                                    "public header as \"cindervault/<layer>/...\"")
-            else:
-                library = next((n for n, p in LIBRARY_HEADERS.items() if p.search(header)), None)
-                if library is not None:
-                    if library not in layer.libraries:
-                        problems.append(f"{where}: layer {layer.name} may not use {library} "
-                                        f"(<{header}>)")
-                elif not STANDARD_HEADER.match(header):
-                    problems.append(f"{where}: <{header}> is neither the standard library "
-                                    "nor a library of the table")
+        layers = read_table(doc, root)
+        problems = check_diagram(doc, layers)
+    except TableError as error:
+        return [str(error)]
+    problems += check_includes(root, layers)
+    if graph is not None:
+        problems += check_links(load(graph), layers)
     return problems
 
 
@@ -146,15 +42,29 @@ def main(argv=None):
     here = pathlib.Path(__file__).resolve().parents[2]
     parser.add_argument("--root", type=pathlib.Path, default=here,
                         help="the repository to check (default: this one)")
+    parser.add_argument("--graph", type=pathlib.Path,
+                        help="the link graph a configured build folder holds "
+                             "(<build>/cindervault-link-graph.json)")
+    parser.add_argument("--write-diagram", action="store_true",
+                        help="redraw the document's layer diagram from its table")
     args = parser.parse_args(argv)
     root = args.root.resolve()
-    problems = check(root, root / "docs" / "architecture.md")
+    doc = root / "docs" / "architecture.md"
+    if args.write_diagram:
+        try:
+            write_diagram(doc, read_table(doc, root))
+        except TableError as error:
+            print(error, file=sys.stderr)
+            return 1
+        return 0
+    problems = check(root, doc, args.graph)
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
-        print(f"check_layers: {len(problems)} include(s) against the layer table", file=sys.stderr)
+        print(f"check_layers: {len(problems)} problem(s) against the layer table", file=sys.stderr)
         return 1
-    print("check_layers: every include under src/ follows the layer table")
+    what = "include and link" if args.graph else "include"
+    print(f"check_layers: every {what} under src/ follows the layer table")
     return 0
 
 
