@@ -8,8 +8,9 @@ file may include its own layer's headers (public, or private ones beside
 it), the public headers of the layers its row allows, the standard library,
 and the outside libraries its row names (includes.py). With --graph, every
 link between the build's targets must follow the same rows (link_graph.py).
-The table must have no cycle, and the document's diagram must be the one
-drawn from the table (layer_table.py; --write-diagram redraws it).
+The table must have no cycle, the document's diagram must be the one drawn
+from the table (layer_table.py; --write-diagram redraws it), and every file
+the document names must exist.
 Anything else is reported as `file:line: message` and the exit status is 1.
 Standard library only.
 """
@@ -19,7 +20,8 @@ import pathlib
 import sys
 
 from includes import check_includes
-from layer_table import TableError, check_diagram, read_table, write_diagram
+from layer_table import (TableError, check_diagram, check_document_paths, read_table,
+                         write_diagram)
 from link_graph import check_links, load
 
 
@@ -28,7 +30,7 @@ def check(root, doc, graph=None):
     build wrote when `graph` names it."""
     try:
         layers = read_table(doc, root)
-        problems = check_diagram(doc, layers)
+        problems = check_diagram(doc, layers) + check_document_paths(root, doc)
     except TableError as error:
         return [str(error)]
     problems += check_includes(root, layers)

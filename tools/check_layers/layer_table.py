@@ -189,3 +189,20 @@ def write_diagram(doc, layers):
     lines, begin, end = read_diagram(doc)
     lines[begin:end] = diagram(layers)
     doc.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+
+# A repository path in backquotes, as the document names files and folders
+# (placeholders such as <layer> and elisions are not paths).
+DOCUMENT_PATH = re.compile(
+    r"`((?:src|tests|tools|cmake|bench|scripts|assets|packaging|docs)/[^`<>…*\s]*)`")
+
+
+def check_document_paths(root, doc):
+    """Every file and folder the document names must exist, so that a move
+    or a rename cannot leave the map behind."""
+    problems = []
+    for number, line in enumerate(doc.read_text(encoding="utf-8").splitlines(), 1):
+        for path in DOCUMENT_PATH.findall(line):
+            if not (root / path).exists():
+                problems.append(f"{doc.name}:{number}: {path} does not exist")
+    return problems

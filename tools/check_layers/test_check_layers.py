@@ -14,7 +14,9 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 
 
 class RepositoryCopy(unittest.TestCase):
-    """Each test works on a copy of the sources and the documents."""
+    """Each test works on a copy of the sources and the documents; the
+    other folders the document names are links to the repository's own,
+    which the tests only read."""
 
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
@@ -22,6 +24,8 @@ class RepositoryCopy(unittest.TestCase):
         shutil.copytree(REPO / "src", self.root / "src")
         shutil.copytree(REPO / "docs", self.root / "docs",
                         ignore=shutil.ignore_patterns("*.png"))
+        for folder in ("assets", "bench", "cmake", "packaging", "scripts", "tests", "tools"):
+            (self.root / folder).symlink_to(REPO / folder, target_is_directory=True)
 
     def tearDown(self):
         self.tmp.cleanup()
@@ -125,7 +129,7 @@ class CheckLayersTest(RepositoryCopy):
         (self.root / "src/core/notes.md").write_text("#include <SDL.h>\n", encoding="utf-8")
         self.assertEqual(self.problems(), [])
 
-    def test_a_table_that_is_no_stack_or_a_stale_diagram_is_reported(self):
+    def test_a_table_that_is_no_stack_or_a_stale_map_is_reported(self):
         doc = self.root / "docs" / "architecture.md"
         original = doc.read_text(encoding="utf-8")
         cases = [
@@ -137,6 +141,8 @@ class CheckLayersTest(RepositoryCopy):
              "layer game's folder src/gmae does not exist"),
             ("view ────▶ core, draw", "view ────▶ core",
              "the layer diagram does not match the layer table"),
+            ("(`src/core/world/turn.cpp`)", "(`src/core/turn.cpp`)",
+             "src/core/turn.cpp does not exist"),
         ]
         for before, after, expected in cases:
             with self.subTest(after):
@@ -174,7 +180,7 @@ class LinkGraphTest(RepositoryCopy):
 cmake_minimum_required(VERSION 3.25)
 project(planted NONE)
 include({REPO.as_posix()}/cmake/LinkGraph.cmake)
-foreach(folder src/game src/core tests/support)
+foreach(folder src/game src/core planted)
   add_subdirectory(${{folder}})
 endforeach()
 """, encoding="utf-8")
@@ -183,7 +189,8 @@ add_library(cindervault_game INTERFACE)
 add_library(cinder::game ALIAS cindervault_game)
 target_link_libraries(cindervault_game INTERFACE cindervault_core)
 """)
-        self.write("tests/support/CMakeLists.txt", "add_library(cindervault_test_files INTERFACE)")
+        # a folder outside every layer, as the tests' helpers are
+        self.write("planted/CMakeLists.txt", "add_library(cindervault_test_files INTERFACE)")
 
     def write(self, relative, text):
         path = self.root / relative
@@ -214,8 +221,7 @@ target_link_libraries(cindervault_game INTERFACE cindervault_core)
              "$<BUILD_INTERFACE:cindervault_game>)", up),
             ("a link to the tests' helpers",
              "target_link_libraries(cindervault_core INTERFACE cindervault_test_files)",
-             "cindervault_core links cindervault_test_files (tests/support), which is in no "
-             "layer"),
+             "cindervault_core links cindervault_test_files (planted), which is in no layer"),
         ]
         for name, link, expected in cases:
             with self.subTest(name):
