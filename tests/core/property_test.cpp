@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "checked_build.hpp"
 #include "chooser.hpp"
-#include "cindervault/core/world/debug_state.hpp"
 #include "cindervault/core/world/turn.hpp"
+#include "cindervault/test_support/world_invariants.hpp"
 #include "test_world.hpp"
 
 namespace cinder {
@@ -60,77 +61,30 @@ Action toward_hole(const World& world) {
   return step_action(fx, fy);
 }
 
-// Plays one step; returns whether it was a debug spawn instead of a turn.
-void play_step(World& world, Chooser& choose) {
+// Plays one step: a debug spawn now and then, else a turn, mostly toward
+// the hole. Notes in `history` what lifts a rule of the world.
+void play_step(World& world, Chooser& choose, test_support::PlayHistory& history) {
+  const std::int32_t depth = world.depth;
   const std::uint64_t roll = choose.below(1000);
   if (roll < 6) {
     const Entity monsters[] = {templates::skeleton(), templates::zombie(), templates::dragon()};
     spawn(world, place(monsters[roll % 3], 5, 5));
+    history.stacked_spawns = true;  // (5, 5) may be taken
   } else if (roll < 400) {
     take_turn(world, toward_hole(world), false);
   } else if (roll < 440) {
     take_turn(world, Action::Wait, true);
+    history.debug_healed = true;
   } else {
     take_turn(world, static_cast<Action>(choose.below(7)), false);
   }
+  if (world.depth != depth) history.stacked_spawns = false;  // a new level, laid out afresh
 }
 
-// Per-entity checks report only when they fail: the happy path stays
-// cheap, which matters in the sanitizer build.
-void check_entity(const World& world, std::size_t i) {
-  const Entity& e = world.entities[i];
-  const auto fail = [i](const char* what) { ADD_FAILURE() << "entity " << i << ": " << what; };
-  if (e.health && e.health->hp < 0) fail("hp below 0");
-  if (i != 0 && e.health && e.health->hp > e.health->max_hp) fail("monster above max_hp");
-  const std::optional<Behaviour>& b = world.behaviours[i];
-  if (b && b->state().index() != static_cast<std::size_t>(e.ai_kind))
-    fail("behaviour of another kind");
-  if (!b && e.ai_kind != AiKind::None && !e.removed) fail("behaviour missing");
-  if (e.effects) {
-    std::size_t poisons = 0;
-    std::size_t stuns = 0;
-    for (const StatusEffect& effect : *e.effects) {
-      poisons += effect.kind == EffectKind::Poisoned ? 1 : 0;
-      stuns += effect.kind == EffectKind::Poisoned ? 0 : 1;
-    }
-    if (poisons > 1) fail("two poisons");
-    if (stuns > 1) fail("stunned and cooling down at once");
-  }
-  if (!b) return;
-  if (const auto* fire = std::get_if<FireBehaviour>(&b->state())) {
-    if (fire->age < 0 || fire->age > 7) fail("fire age out of range");
-    if (e.removed != (fire->age >= 7)) fail("fire removed at the wrong age");
-    if (b->sprite_frame(i, world.entities).frame > 4) fail("fire frame off the sheet");
-  }
-  if (const auto* dragon = std::get_if<DragonBehaviour>(&b->state())) {
-    if (dragon->charge && dragon->breath) fail("dragon charging and breathing");
-  }
-  if (const auto* skeleton = std::get_if<SkeletonBehaviour>(&b->state())) {
-    if (skeleton->patrol_step >= 8) fail("patrol step out of range");
-  }
-}
-
-void check_invariants(const World& world, std::uint64_t seed, int step) {
+void check_invariants(const World& world, const test_support::PlayHistory& history,
+                      std::uint64_t seed, int step) {
   SCOPED_TRACE(::testing::Message() << "seed " << seed << " step " << step);
-  ASSERT_FALSE(world.entities.empty());
-  const Entity& player = world.entities[0];
-  ASSERT_TRUE(player.health && player.damage && player.inventory);
-  EXPECT_EQ(player.ai_kind, AiKind::None);
-  EXPECT_FALSE(player.removed);
-  EXPECT_TRUE(player.effects && player.effects->empty());  // only monsters are marked
-  ASSERT_EQ(world.behaviours.size(), world.entities.size());
-  ASSERT_TRUE(world.previous_entities);
-  ASSERT_EQ(world.previous_entities->size(), world.entities.size());
-  EXPECT_GE(world.depth, 1);
-  EXPECT_LE(world.depth, 4);
-  EXPECT_EQ(lock_debug_state()->entity_count, world.entities.size());
-  for (std::size_t i = 0; i < world.entities.size(); ++i)
-    check_entity(world, i);
-  for (std::size_t k = 0; k < world.seen_rooms.size(); ++k) {
-    EXPECT_NE(std::find(world.rooms.begin(), world.rooms.end(), world.seen_rooms[k]),
-              world.rooms.end());
-    EXPECT_EQ(std::count(world.seen_rooms.begin(), world.seen_rooms.end(), world.seen_rooms[k]), 1);
-  }
+  test_support::check_world(world, history, [](std::string_view what) { ADD_FAILURE() << what; });
 }
 
 class RandomPlays : public ::testing::TestWithParam<std::uint64_t> {};
@@ -142,10 +96,11 @@ TEST_P(RandomPlays, KeepTheWorldsInvariants) {
   for (std::uint64_t seed = first; seed < first + seeds; ++seed) {
     World world = new_world(seed * 7919 + 3);
     Chooser choose{seed};
-    check_invariants(world, seed, -1);
+    test_support::PlayHistory history;
+    check_invariants(world, history, seed, -1);
     for (int step = 0; step < kSteps; ++step) {
-      play_step(world, choose);
-      check_invariants(world, seed, step);
+      play_step(world, choose, history);
+      check_invariants(world, history, seed, step);
       if (::testing::Test::HasFailure()) return;
     }
     deepest = std::max(deepest, world.depth);
@@ -161,9 +116,11 @@ TEST(Property, ThePlayIsDeterministic) {
     World b = new_world(seed);
     Chooser ca{seed};
     Chooser cb{seed};
+    test_support::PlayHistory ha;
+    test_support::PlayHistory hb;
     for (int step = 0; step < 500; ++step) {
-      play_step(a, ca);
-      play_step(b, cb);
+      play_step(a, ca, ha);
+      play_step(b, cb, hb);
     }
     EXPECT_EQ(a.entities, b.entities);
     EXPECT_EQ(a.seen_rooms, b.seen_rooms);
