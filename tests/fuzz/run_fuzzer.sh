@@ -1,16 +1,32 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-# Runs one fuzzer from its seed corpus with a fresh working corpus, so that
-# every run starts from the same inputs and the source tree is never
-# written: libFuzzer adds what it finds to the first corpus folder only.
-# A crashing input is kept in the output folder as crash-<hash>.
+# Runs one fuzzer from its seed corpus. libFuzzer adds what it finds to the
+# first corpus folder only, so the source tree is never written: that is a
+# working corpus in the output folder. A crashing input is kept there as
+# crash-<hash> (or leak-, timeout-, oom-).
+#
+# As ctest runs it: a fresh working corpus each time, and the options given
+# (a fixed number of executions from a fixed random seed), so that every
+# run does the same work. With FUZZ_SECONDS set (scripts/fuzz): that long,
+# from a random seed, keeping the working corpus between runs.
 #   run_fuzzer.sh <fuzzer> <seed corpus> <output folder> [libFuzzer options...]
 set -eu
 fuzzer=$1
 seeds=$2
 out=$3
 shift 3
-rm -rf "$out/corpus"
+if [ -n "${FUZZ_SECONDS:-}" ]; then
+  for option in "$@"; do
+    shift
+    case $option in
+      -runs=* | -seed=*) ;;
+      *) set -- "$@" "$option" ;;
+    esac
+  done
+  set -- "$@" -max_total_time="$FUZZ_SECONDS"
+else
+  rm -rf "$out/corpus"
+fi
 mkdir -p "$out/corpus"
 exec "$fuzzer" -artifact_prefix="$out/" -timeout=10 -print_final_stats=1 "$@" "$out/corpus" "$seeds"
