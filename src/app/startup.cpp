@@ -5,8 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <functional>
-#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -89,12 +87,12 @@ std::string join(const std::vector<std::string>& names) {
   return joined;
 }
 
-// The pictures the start-up needs, decoded on a thread of their own while SDL
-// loads the video driver and opens the window (a tenth of a second, mostly
-// in the dynamic loader), so that decoding them adds nothing to the time
-// before the first frame. Each result is looked at where the start-up uses
-// it, so a failure is reported at the same point, and in the same order, as
-// if it had been decoded there.
+// The pictures the start-up needs, decoded once the window exists, on this
+// thread. Decoding them on a second one while SDL opened the window hid a
+// millisecond or two of decoding, but a thread started that early makes the
+// C library's stdio take locks from then on: over 288 rotated rounds of
+// bench/app/process_bench the whole start-up was no faster with it (in
+// place: 0.99 of its wall time and of its CPU time, within the noise).
 struct DecodedPictures {
   Result<render::Image> sheet;
   std::optional<Result<render::Image>> icon;  // none when there is no icon
@@ -131,13 +129,12 @@ void set_window_icon(SDL_Window* window, std::optional<Result<render::Image>>& d
 
 // The window, its GL context, the renderer, the font and the two sheets, in
 // that order. Succeeds once all of them exist.
-Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets,
-                                                      std::future<DecodedPictures>& pictures) {
+Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const StartupAssets& assets) {
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
   if (!shell.window) return fatal_sdl("Could not create the window");
-  DecodedPictures decoded = pictures.get();
+  DecodedPictures decoded = decode_pictures(assets);
   set_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
@@ -169,16 +166,6 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
 }  // namespace
 
 StartupResult start_up(const StartupAssets& assets) {
-  // On its own thread where one can be started, else decoded where first
-  // needed. A start-up that fails before then waits for it as it returns.
-  // The browser build has no threads: there the pictures are decoded in
-  // place, where the window's creation first asks for them.
-#ifdef __EMSCRIPTEN__
-  constexpr std::launch kDecodeOn = std::launch::deferred;
-#else
-  constexpr std::launch kDecodeOn = std::launch::async | std::launch::deferred;
-#endif
-  std::future<DecodedPictures> pictures = std::async(kDecodeOn, decode_pictures, std::cref(assets));
   auto shell = std::make_unique<Shell>();
 
   if (SDL_Init(0) != 0) {
@@ -194,8 +181,7 @@ StartupResult start_up(const StartupAssets& assets) {
   }
   shell->video.emplace(SDL_INIT_VIDEO);
 
-  if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets, pictures);
-      !opened) {
+  if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
     return Failure{std::move(opened).error()};
   }
 

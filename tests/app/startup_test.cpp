@@ -62,7 +62,7 @@ TEST_F(StartupDeathTest, RejectedFontIsFatal) {
               "\\[ERROR\\] \\[cindervault::app\\] Could not load the built-in font: ");
 }
 
-// The icon is decoded beside the window's creation; a broken one costs the
+// The icon is decoded as the window is made; a broken one costs the
 // window its icon and a warning, never the start-up.
 TEST_F(StartupDeathTest, BrokenWindowIconIsOnlyAWarning) {
   const std::vector<std::byte> png = broken_png();
