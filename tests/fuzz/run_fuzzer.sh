@@ -6,10 +6,11 @@
 # working corpus in the output folder. A crashing input is kept there as
 # crash-<hash> (or leak-, timeout-, oom-).
 #
-# As ctest runs it: a fresh working corpus each time, and the options given
-# (a fixed number of executions from a fixed random seed), so that every
-# run does the same work. With FUZZ_SECONDS set (scripts/fuzz): that long,
-# from a random seed, keeping the working corpus between runs.
+# As ctest runs it: a fresh working corpus each time (<output>/fresh), and
+# the options given (a fixed number of executions from a fixed random seed),
+# so that every run does the same work. With FUZZ_SECONDS set (scripts/fuzz):
+# that long, from a random seed, keeping the working corpus (<output>/corpus)
+# between runs.
 #   run_fuzzer.sh <fuzzer> <seed corpus> <output folder> [libFuzzer options...]
 set -eu
 fuzzer=$1
@@ -25,8 +26,10 @@ if [ -n "${FUZZ_SECONDS:-}" ]; then
     esac
   done
   set -- "$@" -max_total_time="$FUZZ_SECONDS"
+  corpus=$out/corpus
 else
-  rm -rf "$out/corpus"
+  corpus=$out/fresh
+  rm -rf "$corpus"
 fi
-mkdir -p "$out/corpus"
-exec "$fuzzer" -artifact_prefix="$out/" -timeout=10 -print_final_stats=1 "$@" "$out/corpus" "$seeds"
+mkdir -p "$corpus"
+exec "$fuzzer" -artifact_prefix="$out/" -timeout=10 -print_final_stats=1 "$@" "$corpus" "$seeds"
