@@ -9,7 +9,14 @@
 // library wraps SDL_GL_SwapWindow and, after each swap, waits for the next
 // tick of a 60 Hz clock, as a swap on a real display does. The game itself
 // is the installed binary, unchanged.
+//
+// With VSYNC_SHIM_FRAMES naming a file, it also counts the swaps and keeps
+// the count in that file, rewritten about once a second and when the game
+// exits: the soak (soak_test.sh) reads it to know that the game still
+// presents frames, and how many it presented.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,6 +56,44 @@ void add_frame(timespec& t) {
   }
 }
 
+// The swaps so far, written as one fixed-width line over the file's start,
+// so that a reader never sees a line of another length half overwritten.
+class FrameCounter {
+ public:
+  FrameCounter() {
+    const char* path = std::getenv("VSYNC_SHIM_FRAMES");
+    if (path != nullptr && *path != '\0')
+      fd_ = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  }
+  ~FrameCounter() {
+    if (fd_ < 0) return;
+    write_count();
+    close(fd_);
+  }
+  FrameCounter(const FrameCounter&) = delete;
+  FrameCounter& operator=(const FrameCounter&) = delete;
+
+  void count(const timespec& now) {
+    ++frames_;
+    if (fd_ < 0 || before(now, next_write_)) return;
+    write_count();
+    next_write_ = now;
+    ++next_write_.tv_sec;
+  }
+
+ private:
+  void write_count() const {
+    char line[32];
+    const int length = std::snprintf(line, sizeof line, "%20llu\n", frames_);
+    if (pwrite(fd_, line, static_cast<size_t>(length), 0) != length)
+      std::fprintf(stderr, "vsync shim: cannot write the frame count\n");
+  }
+
+  int fd_ = -1;
+  unsigned long long frames_ = 0;
+  timespec next_write_{};
+};
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(SDL_Window* window) {
@@ -59,6 +104,8 @@ extern "C" __attribute__((visibility("default"))) void SDL_GL_SwapWindow(SDL_Win
   static timespec next{};
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
+  static FrameCounter counter;
+  counter.count(now);
   if (next.tv_sec == 0 && next.tv_nsec == 0) next = now;
   while (!before(now, next))
     add_frame(next);
