@@ -132,6 +132,13 @@ press_batch() {
 }
 
 export VSYNC_SHIM_FRAMES=$WORK/frames
+# glibc serves a freed block of more than its mmap threshold straight back
+# to the system, but raises that threshold to the size of each such block
+# freed, to up to 32 MB: after a huge frame, the buffers of a mid-sized
+# window come from the heap and stay resident when freed, kept for reuse.
+# A fixed threshold keeps the resident set to what the game holds, so that
+# what grows is a leak, not the allocator's reserve.
+export GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072
 start_game "$game"
 xdotool windowmove "$WID" 0 0
 start=$SECONDS
