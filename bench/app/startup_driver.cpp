@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   if (!started) {
     const cinder::app::StartupFailure& failure = started.error();
     if (!failure.message.empty()) std::fputs(failure.message.c_str(), stderr);
-    return failure.exit_status == 0 ? 3 : failure.exit_status;  // a failure is never a pass
+    return cinder::app::status_code(failure.exit_status);  // never 0: a failure is never a pass
   }
   std::unique_ptr<cinder::app::Shell>& shell = *started;
 

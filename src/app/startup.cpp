@@ -66,16 +66,18 @@ Result<void> open_video() {
   return {};
 }
 
-Failure<StartupFailure> fatal(std::string_view what, std::string_view why) {
+Failure<StartupFailure> fatal(std::string_view what, std::string_view why,
+                              ExitStatus status = ExitStatus::StartupFailed) {
   std::string line(what);
   line += ": ";
   line += why;
   log::error(kModule, line);
-  return Failure{StartupFailure{kFatalExitStatus, {}}};
+  return Failure{StartupFailure{status, {}}};
 }
 
-Failure<StartupFailure> fatal_sdl(std::string_view what) {
-  return fatal(what, SDL_GetError());
+Failure<StartupFailure> fatal_sdl(std::string_view what,
+                                  ExitStatus status = ExitStatus::StartupFailed) {
+  return fatal(what, SDL_GetError(), status);
 }
 
 std::string join(const std::vector<std::string>& names) {
@@ -134,11 +136,14 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
   if (!shell.window) return fatal_sdl("Could not create the window");
+  shell.watched_window.emplace(shell.window.get());
   DecodedPictures decoded = decode_pictures(assets);
   set_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
-  if (!shell.gl_context) return fatal_sdl("Could not create the OpenGL context");
+  if (!shell.gl_context) {
+    return fatal_sdl("Could not create the OpenGL context", ExitStatus::NoOpenGl);
+  }
 
   // Without these the renderer would call through null pointers.
   if (auto loaded = render::load_gl(&SDL_GL_GetProcAddress); !loaded) {
@@ -155,7 +160,7 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
 
   const Result<render::Image>& sheet = decoded.sheet;
   if (!sheet) {
-    return Failure{StartupFailure{kBadSheetExitStatus, "Error: " + sheet.error() + "\n"}};
+    return Failure{StartupFailure{ExitStatus::BadSpriteSheet, "Error: " + sheet.error() + "\n"}};
   }
 
   shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*sheet, kSpriteSheetSettings);
@@ -170,16 +175,17 @@ StartupResult start_up(const StartupAssets& assets) {
 
   if (SDL_Init(0) != 0) {
     report_error(std::string("SDL initialization failed: ") + SDL_GetError(), nullptr);
-    return Failure{StartupFailure{0, {}}};
+    return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->sdl.emplace();
 
   if (const Result<void> video = open_video(); !video) {
     // Reported before SDL_Quit, which runs as the shell goes.
     report_error("SDL video subsystem initialization failed: " + video.error(), nullptr);
-    return Failure{StartupFailure{0, {}}};
+    return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->video.emplace(SDL_INIT_VIDEO);
+  shell->display_watch.emplace();
 
   if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
     return Failure{std::move(opened).error()};
@@ -205,14 +211,14 @@ int run_game(const StartupAssets& assets) {
     // Whatever start-up made is released by now.
     const StartupFailure& failure = started.error();
     if (!failure.message.empty()) std::fputs(failure.message.c_str(), stderr);
-    return failure.exit_status;
+    return status_code(failure.exit_status);
   }
 
   std::unique_ptr<Shell>& shell = *started;
   while (run_frame(*shell) == FrameOutcome::Continue) {
   }
   shell.reset();  // shutdown, in the reverse order of start-up
-  return 0;
+  return status_code(ExitStatus::Quit);
 }
 
 }  // namespace cinder::app

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
+#include "cindervault/log/log.hpp"
 #include "font_state.hpp"
 
 namespace cinder::render {
 namespace {
+
+constexpr std::string_view kFontModule = "cindervault::render";
+// A size at which the font must render its missing-glyph box to be accepted.
+constexpr FT_UInt kProbePixelSize = 16;
 
 // FreeType's own table of error texts; FT_Error_String only has it when the
 // library was built with error strings, which distributions often leave out.
@@ -63,25 +69,46 @@ void copy_bitmap(const FT_Bitmap& bitmap, GlyphBitmap& glyph) {
 
 }  // namespace
 
-void FontFaceState::set_size(std::int32_t pixel_size) {
+bool FontFaceState::set_size(std::int32_t pixel_size) {
   const auto size = static_cast<FT_UInt>(pixel_size);
-  if (current_size == size) return;
-  // Outline fonts accept every size; a failure here would leave the old size,
-  // which still gives readable (if mis-sized) text.
-  FT_Set_Pixel_Sizes(face.get(), 0, size);
+  if (current_size == size) return true;
+  // Outline fonts accept every size the layout asks for (the built-in one was
+  // tried at load); should one refuse, its text is left out and said so once,
+  // rather than drawn at whatever size was set before.
+  if (FT_Error error = FT_Set_Pixel_Sizes(face.get(), 0, size); error != 0) {
+    if (std::find(failed_sizes.begin(), failed_sizes.end(), size) == failed_sizes.end()) {
+      failed_sizes.push_back(size);
+      log::warn(kFontModule, "The font cannot be set to " + std::to_string(size) + " pixels (" +
+                                 describe(error) + "); its text at that size is left out");
+    }
+    current_size = 0;  // unknown now: the next size is set afresh
+    return false;
+  }
   current_size = size;
+  return true;
 }
 
 std::uint32_t FontFaceState::rasterise(FT_UInt glyph_id, std::int32_t pixel_size) {
   GlyphBitmap glyph;
-  set_size(pixel_size);
-  // Hinted, anti-aliased: crisp stems at 12 px.
-  if (FT_Load_Glyph(face.get(), glyph_id, FT_LOAD_DEFAULT | FT_LOAD_RENDER) == 0) {
-    const FT_GlyphSlot slot = face->glyph;
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.advance = static_cast<std::int32_t>(slot->advance.x / 64);
-    copy_bitmap(slot->bitmap, glyph);
+  if (set_size(pixel_size)) {
+    // Hinted, anti-aliased: crisp stems at 12 px.
+    FT_Error error = FT_Load_Glyph(face.get(), glyph_id, FT_LOAD_DEFAULT | FT_LOAD_RENDER);
+    if (error != 0 && glyph_id != 0) {
+      // A glyph the font cannot draw shows the missing-glyph box, as a
+      // character it lacks does; it is rasterised once per size, so said once.
+      log::warn(kFontModule, "Glyph " + std::to_string(glyph_id) +
+                                 " of the font cannot be drawn at " + std::to_string(pixel_size) +
+                                 " pixels (" + describe(error) +
+                                 "); the missing-glyph box stands in");
+      error = FT_Load_Glyph(face.get(), 0, FT_LOAD_DEFAULT | FT_LOAD_RENDER);
+    }
+    if (error == 0) {
+      const FT_GlyphSlot slot = face->glyph;
+      glyph.left = slot->bitmap_left;
+      glyph.top = slot->bitmap_top;
+      glyph.advance = static_cast<std::int32_t>(slot->advance.x / 64);
+      copy_bitmap(slot->bitmap, glyph);
+    }
   }
   const auto index = static_cast<std::uint32_t>(glyphs.size());
   glyphs.push_back(std::move(glyph));
@@ -120,7 +147,12 @@ std::int32_t FontFaceState::kerning(std::uint32_t left, std::uint32_t right,
 
 const LineMetrics& FontFaceState::line_metrics(std::int32_t pixel_size) {
   if (auto found = metrics.find(pixel_size); found != metrics.end()) return found->second;
-  set_size(pixel_size);
+  if (!set_size(pixel_size)) {
+    // The size's text is left out (set_size said so); its line still takes
+    // the room the size asks for, so the text around it stays in place.
+    return metrics.emplace(pixel_size, LineMetrics{pixel_size, pixel_size, pixel_size})
+        .first->second;
+  }
   const FT_Size_Metrics& size = face->size->metrics;
   // The line is the rounded ascender and descender plus the scaled line gap,
   // so that every glyph's ink stays within its line.
@@ -163,6 +195,15 @@ Result<FontFace> FontFace::load(std::vector<std::byte> bytes) {
   if (!FT_IS_SCALABLE(face)) {
     return Failure{"Font loading failed: the font has no outlines (bitmap fonts cannot scale)"};
   }
+  // A font that cannot be sized, or cannot draw even its missing-glyph box,
+  // would give text that silently is not there.
+  if (FT_Error error = FT_Set_Pixel_Sizes(face, 0, kProbePixelSize); error != 0) {
+    return Failure{"Font loading failed: cannot set a pixel size: " + describe(error)};
+  }
+  if (FT_Error error = FT_Load_Glyph(face, 0, FT_LOAD_DEFAULT | FT_LOAD_RENDER); error != 0) {
+    return Failure{"Font loading failed: cannot draw its missing-glyph box: " + describe(error)};
+  }
+  state->current_size = kProbePixelSize;
   return FontFace(std::move(state));
 }
 

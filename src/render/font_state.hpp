@@ -38,6 +38,7 @@ struct FontFaceState {
   std::unordered_map<std::uint64_t, std::uint32_t> by_id;    // (size, glyph index) → glyphs
   std::unordered_map<std::int32_t, LineMetrics> metrics;     // by pixel size
   FT_UInt current_size = 0;                                  // the size FreeType is set to
+  std::vector<FT_UInt> failed_sizes;                         // sizes FreeType refused (logged)
 
   // Scratch space of layout, kept so that laying out allocates nothing once warm.
   std::vector<char32_t> code_points;
@@ -59,7 +60,8 @@ struct FontFaceState {
   const LineMetrics& line_metrics(std::int32_t pixel_size);
 
  private:
-  void set_size(std::int32_t pixel_size);
+  // False, logged once per size, when FreeType refuses the size.
+  bool set_size(std::int32_t pixel_size);
   std::uint32_t rasterise(FT_UInt glyph_id, std::int32_t pixel_size);
 };
 

@@ -97,7 +97,10 @@ Result<std::vector<std::byte>> encode_png(const Image& image) {
   Context context(spng_ctx_new(SPNG_CTX_ENCODER));
   if (!context) return encoding_failure("out of memory for the encoder");
   spng_ctx* ctx = context.get();
-  spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1);
+  // Without this option the encoder has nowhere to write.
+  if (int code = spng_set_option(ctx, SPNG_ENCODE_TO_BUFFER, 1); code != 0) {
+    return encoding_failure(std::string("cannot encode into memory: ") + spng_strerror(code));
+  }
   spng_ihdr header{};
   header.width = image.width;
   header.height = image.height;

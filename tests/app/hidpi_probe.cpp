@@ -22,8 +22,8 @@ int main() {
                              cinder::assets::window_icon_png()});
   if (!started) {
     const cinder::app::StartupFailure& failure = started.error();
-    std::fprintf(stderr, "hidpi_probe: start-up failed (status %d) %s\n", failure.exit_status,
-                 failure.message.c_str());
+    std::fprintf(stderr, "hidpi_probe: start-up failed (status %d) %s\n",
+                 cinder::app::status_code(failure.exit_status), failure.message.c_str());
     return 1;
   }
   cinder::app::Shell& shell = **started;

@@ -46,7 +46,7 @@ int broken_sheet() {
   const std::vector<std::byte> png(16, std::byte{0x89});
   cinder::app::StartupResult started =
       cinder::app::start_up({{png.data(), png.size()}, cinder::assets::font_ttf()});
-  if (started || started.error().exit_status != 1) return 1;
+  if (started || started.error().exit_status != cinder::app::ExitStatus::BadSpriteSheet) return 1;
   std::fputs(started.error().message.c_str(), stderr);
   return 0;
 }
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   if (!started) {
     const cinder::app::StartupFailure& failure = started.error();
     std::fputs(failure.message.c_str(), stderr);
-    return failure.exit_status == 0 ? 1 : failure.exit_status;
+    return cinder::app::status_code(failure.exit_status);
   }
   auto& shell = *started;
   for (int frame = 0; frame < frames; ++frame) {

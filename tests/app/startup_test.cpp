@@ -58,7 +58,7 @@ TEST_F(StartupDeathTest, EmptySheetPrintsErrorAndExitsOne) {
 TEST_F(StartupDeathTest, RejectedFontIsFatal) {
   const std::vector<std::byte> junk(64, std::byte{0x5a});
   EXPECT_EXIT(start_headless({assets::sprite_sheet_png(), bytes_of(junk)}),
-              ::testing::ExitedWithCode(kFatalExitStatus),
+              ::testing::ExitedWithCode(status_code(ExitStatus::StartupFailed)),
               "\\[ERROR\\] \\[cindervault::app\\] Could not load the built-in font: ");
 }
 
@@ -79,19 +79,24 @@ TEST_F(StartupDeathTest, BrokenWindowIconIsOnlyAWarning) {
       "\\[WARN\\]  \\[cindervault::app\\] Could not decode the window icon: ");
 }
 
-TEST_F(StartupDeathTest, NoDisplayIsReportedAndExitsZero) {
-  EXPECT_EXIT(start_without_display(), ::testing::ExitedWithCode(0),
+// SDL's own failures are reported as before, and the status says that the
+// game did not start: a launcher that checks it must not see success.
+TEST_F(StartupDeathTest, NoDisplayIsReportedAsNoVideo) {
+  EXPECT_EXIT(start_without_display(), ::testing::ExitedWithCode(status_code(ExitStatus::NoVideo)),
               "\\[ERROR\\] \\[emberkeep::error\\] SDL video subsystem initialization failed: "
               "no display found");
 }
 
-TEST_F(StartupDeathTest, UnknownVideoDriverIsReportedAndExitsZero) {
+TEST_F(StartupDeathTest, UnknownVideoDriverIsReportedAsNoVideo) {
   EXPECT_EXIT(
       {
+        // Without a display, so that no message box waits for a click.
         setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
         std::exit(run_game({assets::sprite_sheet_png(), assets::font_ttf()}));
       },
-      ::testing::ExitedWithCode(0),
+      ::testing::ExitedWithCode(status_code(ExitStatus::NoVideo)),
       "\\[ERROR\\] \\[emberkeep::error\\] SDL video subsystem initialization failed: .+");
 }
 

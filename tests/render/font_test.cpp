@@ -7,8 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "cindervault/log/log.hpp"
+#include "cindervault/test_support/freetype.hpp"
 #include "test_support.hpp"
 
 namespace cinder::render {
@@ -54,6 +59,116 @@ TEST(FontLoad, RejectsEmptyAndGarbageBytes) {
   auto bad = FontFace::load(std::move(garbage));
   ASSERT_FALSE(bad.has_value());
   EXPECT_NE(bad.error().find("Font"), std::string::npos);
+}
+
+// Big-endian fields of a TrueType file.
+std::uint32_t read_be(const std::vector<std::byte>& bytes, std::size_t at, int width) {
+  std::uint32_t value = 0;
+  for (int i = 0; i < width; ++i)
+    value =
+        (value << 8) | std::to_integer<std::uint32_t>(bytes.at(at + static_cast<std::size_t>(i)));
+  return value;
+}
+
+std::size_t table_offset(const std::vector<std::byte>& bytes, std::string_view tag) {
+  const std::uint32_t tables = read_be(bytes, 4, 2);
+  for (std::size_t record = 12; record < 12 + std::size_t{tables} * 16; record += 16) {
+    if (std::equal(tag.begin(), tag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(record),
+                   [](char c, std::byte b) { return std::to_integer<char>(b) == c; })) {
+      return read_be(bytes, record + 8, 4);
+    }
+  }
+  ADD_FAILURE() << "the test font has no " << tag << " table";
+  return 0;
+}
+
+// The test font with one glyph's outline made unreadable: its contour count
+// runs far past the glyph's data, which FreeType refuses to load.
+std::vector<std::byte> with_broken_glyph(std::uint32_t glyph) {
+  std::vector<std::byte> bytes = test::font_bytes();
+  const bool long_offsets = read_be(bytes, table_offset(bytes, "head") + 50, 2) != 0;
+  const std::size_t loca = table_offset(bytes, "loca");
+  const std::size_t offset = long_offsets ? read_be(bytes, loca + 4 * glyph, 4)
+                                          : 2 * std::size_t{read_be(bytes, loca + 2 * glyph, 2)};
+  const std::size_t outline = table_offset(bytes, "glyf") + offset;
+  bytes.at(outline) = std::byte{0x7f};
+  bytes.at(outline + 1) = std::byte{0xff};
+  return bytes;
+}
+
+std::uint32_t glyph_index_of(char32_t code_point) {
+  std::vector<std::byte> bytes = test::font_bytes();
+  FT_Library raw_library = nullptr;
+  EXPECT_EQ(FT_Init_FreeType(&raw_library), 0);
+  const test_support::FreeTypeLibrary library(raw_library);
+  FT_Face raw_face = nullptr;
+  EXPECT_EQ(FT_New_Memory_Face(raw_library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                               static_cast<FT_Long>(bytes.size()), 0, &raw_face),
+            0);
+  const test_support::FreeTypeFace face(raw_face);
+  return FT_Get_Char_Index(raw_face, code_point);
+}
+
+class WarningLog final : public log::Logger {
+ public:
+  WarningLog() : previous_(log::max_level()) {
+    log::set_logger(this);
+    log::set_max_level(log::LevelFilter::Info);
+  }
+  ~WarningLog() override {
+    log::set_logger(nullptr);
+    log::set_max_level(previous_);
+  }
+  WarningLog(const WarningLog&) = delete;
+  WarningLog& operator=(const WarningLog&) = delete;
+  void log(const log::Record& record) override {
+    if (record.level == log::Level::Warn) lines.emplace_back(record.message);
+  }
+  std::vector<std::string> lines;
+
+ private:
+  log::LevelFilter previous_;
+};
+
+// The test font with its font program (the hinting functions every glyph
+// runs) replaced by an opcode that does not exist: no glyph loads.
+std::vector<std::byte> with_broken_font_program() {
+  std::vector<std::byte> bytes = test::font_bytes();
+  const std::size_t program = table_offset(bytes, "fpgm");
+  for (std::size_t i = 0; i < 16; ++i)
+    bytes.at(program + i) = std::byte{0x28};
+  return bytes;
+}
+
+// A font that cannot draw a glyph at all would show no text: refused at
+// load, so start-up stops with the reason.
+TEST(FontLoad, RejectsAFontThatCannotDrawItsGlyphs) {
+  auto loaded = FontFace::load(with_broken_font_program());
+  ASSERT_FALSE(loaded.has_value());
+  EXPECT_NE(loaded.error().find("missing-glyph box"), std::string::npos) << loaded.error();
+}
+
+// One glyph that FreeType cannot load stands in as the missing glyph, as an
+// unknown character does (this font's takes room but shows no ink), and
+// says so once; it never silently collapses to nothing.
+TEST(FontLoad, AGlyphThatCannotBeDrawnIsTheMissingGlyphAndIsLoggedOnce) {
+  const std::uint32_t a_glyph = glyph_index_of(U'A');
+  ASSERT_NE(a_glyph, 0u);
+  auto loaded = FontFace::load(with_broken_glyph(a_glyph));
+  ASSERT_TRUE(loaded.has_value()) << loaded.error();
+  const FontFace& face = *loaded;
+
+  WarningLog warnings;
+  const std::optional<RectF> broken = face.measure(run_of("xAx"), 1.0f);
+  const std::optional<RectF> again = face.measure(run_of("xAAx"), 1.0f);
+  const std::optional<RectF> unknown = face.measure(run_of("x\xCD\xB8x"), 1.0f);  // U+0378
+
+  ASSERT_EQ(warnings.lines.size(), 1u);
+  EXPECT_NE(warnings.lines[0].find("Glyph " + std::to_string(a_glyph)), std::string::npos)
+      << warnings.lines[0];
+  ASSERT_TRUE(broken && again && unknown);
+  EXPECT_EQ(broken->w, unknown->w);
+  EXPECT_GT(again->w, broken->w);  // the stand-in takes room
 }
 
 TEST(FontLoad, KeepsWorkingAfterAMove) {

@@ -12,6 +12,10 @@ LIBRARY_HEADERS = {
     "FreeType": re.compile(r"^(ft2build\.h|freetype/)"),
     "libspng": re.compile(r"^spng\.h$"),
     "nlohmann-json": re.compile(r"^nlohmann/"),
+    "X11": re.compile(r"^X11/"),
+    # the operating system's interface beyond the C++ library: processes,
+    # signals, the dynamic loader
+    "POSIX": re.compile(r"^(unistd|signal|dlfcn)\.h$|^sys/[a-z]+\.h$"),
 }
 # Libraries whose headers name their other headers with macros, as
 # FreeType does (`#include FT_FREETYPE_H` after <ft2build.h>).

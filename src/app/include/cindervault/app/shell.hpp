@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The running game: start-up, one frame of the loop, and the whole run.
 //
-// Start-up creates, in this order: SDL, its video subsystem, the window, the
-// OpenGL context, the renderer with the font and the two sheets, the first
-// world, and the event subsystem. The Shell holds them in that order, so
+// Start-up creates, in this order: SDL, its video subsystem, the watch over
+// the X display (display_watch.hpp), the window, the OpenGL context, the renderer with the font and
+// the two sheets, the first world, and the event subsystem. The Shell holds them in that order, so
 // destroying it closes the event subsystem first and calls SDL_Quit last,
 // with the GL context still current while the renderer lets go of its GPU
 // objects. A start-up that stops half-way releases what it made the same way.
@@ -16,6 +16,8 @@
 #include <span>
 #include <string>
 
+#include "cindervault/app/display_watch.hpp"
+#include "cindervault/app/exit_status.hpp"
 #include "cindervault/app/sdl_handles.hpp"
 #include "cindervault/base/result.hpp"
 #include "cindervault/game/game.hpp"
@@ -29,10 +31,6 @@ inline constexpr int kWindowWidth = 800;
 inline constexpr int kWindowHeight = 600;
 // The colour behind everything the map and the panels leave uncovered.
 inline constexpr render::Color kClearColor{0.1f, 0.1f, 0.1f, 1.0f};
-// The exit status of a start-up failure that is not SDL's own.
-inline constexpr int kFatalExitStatus = 2;
-// The exit status when the sprite sheet does not decode.
-inline constexpr int kBadSheetExitStatus = 1;
 
 // The built-in data the game starts from; the caller keeps them alive.
 struct StartupAssets {
@@ -53,7 +51,9 @@ struct FrameResources {
 struct Shell {
   std::optional<SdlLibrary> sdl;
   std::optional<SdlSubsystem> video;
+  std::optional<DisplayWatch> display_watch;  // X11 only: see display_watch.hpp
   WindowPtr window;
+  std::optional<WatchedWindow> watched_window;
   GlContextPtr gl_context;
   std::optional<render::Renderer> renderer;
   FrameResources resources;
@@ -63,7 +63,7 @@ struct Shell {
 
 // A start-up that did not reach the loop, with everything it made released.
 struct StartupFailure {
-  int exit_status = 0;
+  ExitStatus exit_status = ExitStatus::StartupFailed;
   std::string message;  // for standard error once everything is released; may be empty
 };
 
@@ -71,9 +71,10 @@ struct StartupFailure {
 using StartupResult = Result<std::unique_ptr<Shell>, StartupFailure>;
 
 // Runs start-up. SDL's own failures are reported (log line and message box)
-// and give status 0; a sheet that does not decode gives status 1 and
-// "Error: ..." as the message; the other failures are logged and give
-// kFatalExitStatus.
+// and give ExitStatus::NoVideo; a sheet that does not decode gives
+// BadSpriteSheet and "Error: ..." as the message; a GL context the driver
+// cannot make gives NoOpenGl; the other failures are logged and give
+// StartupFailed.
 [[nodiscard]] StartupResult start_up(const StartupAssets& assets);
 
 enum class FrameOutcome { Continue, Quit };
