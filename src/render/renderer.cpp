@@ -10,6 +10,7 @@
 
 #include "batch.hpp"
 #include "cindervault/log/log.hpp"
+#include "gl_errors.hpp"
 #include "glyph_atlas.hpp"
 #include "pipeline.hpp"
 
@@ -196,6 +197,8 @@ struct Renderer::State {
   std::vector<Batch*> draw_order;
   std::vector<DepthUse> depth_use;  // by place in draw_order
   std::uint32_t draw_calls = 0;
+  GlErrorWatch gl_errors;
+  std::uint32_t gl_error = 0;  // of the last render()
 
   void for_each_batch(auto visit) {
     for (auto& sheet : sheets)
@@ -244,7 +247,9 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   state_->indices = make_buffer();
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+  if (state_) state_->gl_errors.flush();
+}
 Renderer::Renderer(Renderer&&) noexcept = default;
 Renderer& Renderer::operator=(Renderer&&) noexcept = default;
 
@@ -281,6 +286,7 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
 }
 
 DrawTarget& Renderer::begin_frame(float width, float height, float scale) {
+  state_->gl_errors.begin_frame();
   state_->for_each_batch([](Batch& batch) { batch.clear(); });
   state_->frame.begin(width, height, scale);
   return state_->frame;
@@ -290,16 +296,19 @@ void Renderer::finish_frame() {
   State& state = *state_;
   for (auto& font : state.fonts)
     font->atlas.upload(font->face);
+  state.gl_errors.after("uploading new glyphs to the atlas");
   state.draw_order.clear();
   std::size_t most_quads = 0;
   const float scale = state.frame.scale();
   state.for_each_batch([&](Batch& batch) {
     batch.upload(scale);
+    state.gl_errors.after("uploading a batch's quads");
     if (batch.quad_count() == 0) return;
     most_quads = std::max(most_quads, batch.quad_count());
     state.draw_order.push_back(&batch);
   });
   state.grow_indices(most_quads);
+  state.gl_errors.after("filling the index buffer");
   // Back to front by each batch's frontmost quad; at a tie the batch used
   // first in the frame goes first.
   std::sort(state.draw_order.begin(), state.draw_order.end(), [](const Batch* a, const Batch* b) {
@@ -316,7 +325,11 @@ void Renderer::render(float width, float height, Color clear) {
   gl::DepthMask(GL_TRUE);
   gl::Disable(GL_SCISSOR_TEST);
   state.pipeline.clear(clear);
-  if (!(width > 0.0f && height > 0.0f)) return;
+  if (!(width > 0.0f && height > 0.0f)) {
+    state.gl_error = state.gl_errors.end_frame();
+    return;
+  }
+  state.gl_errors.after("clearing the frame");
 
   // The discard is on for every batch of the frame or for none: dropping
   // fragments never changes what a batch that does not need it shows, and
@@ -328,9 +341,11 @@ void Renderer::render(float width, float height, Color clear) {
   }
   state.pipeline.begin(width, height, discard);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
+  state.gl_errors.after("setting up the drawing state");
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
     set_depth(state.depth_use[i]);
     state.draw_order[i]->draw(state.white.get());
+    state.gl_errors.after("drawing a batch (glDrawElements)");
     ++state.draw_calls;
   }
   state.pipeline.end();
@@ -341,6 +356,8 @@ void Renderer::render(float width, float height, Color clear) {
   gl::Disable(GL_DEPTH_TEST);
   gl::DepthFunc(GL_LEQUAL);
   gl::DepthMask(GL_TRUE);
+  state.gl_errors.after("restoring the drawing state");
+  state.gl_error = state.gl_errors.end_frame();
 }
 
 void Renderer::synchronize() {
@@ -349,6 +366,10 @@ void Renderer::synchronize() {
 
 const FontFace& Renderer::font_face(FontHandle font) const {
   return state_->fonts.at(font.id - 1)->face;
+}
+
+std::uint32_t Renderer::gl_error_last_frame() const {
+  return state_->gl_error;
 }
 
 std::uint32_t Renderer::draw_calls_last_frame() const {

@@ -41,6 +41,15 @@ class ShellFrame : public ::testing::Test {
 
   const Entity& player() const { return shell_->game->world().entities.front(); }
 
+  // One pass of the real loop; a frame it draws must raise no OpenGL error.
+  FrameOutcome frame() {
+    const FrameOutcome outcome = run_frame(*shell_);
+    if (outcome == FrameOutcome::Continue) {
+      EXPECT_EQ(shell_->renderer->gl_error_last_frame(), 0u);
+    }
+    return outcome;
+  }
+
   std::unique_ptr<Shell> shell_;
 };
 
@@ -50,12 +59,12 @@ TEST_F(ShellFrame, KeysOfOneFrameAreAllQueuedAndTheFirstIsPlayedAtOnce) {
   push_key(SDLK_RIGHT, SDL_KEYUP);                 // releases are ignored
   push_key(SDLK_DOWN, SDL_KEYDOWN, /*repeat=*/1);  // repeats count as presses
   push_key(SDLK_LEFT);
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
   EXPECT_EQ(player().x, start.x + 1);
   EXPECT_EQ(shell_->game->queue(), (game::ActionQueue{Action::MoveDown, Action::MoveLeft}));
 
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
   EXPECT_EQ(player().x, start.x);
   EXPECT_EQ(player().y, start.y + 1);
   EXPECT_TRUE(shell_->game->queue().empty());
@@ -66,7 +75,7 @@ TEST_F(ShellFrame, QuitEndsTheFrameAtOnce) {
   push_key(SDLK_RIGHT);
   push_quit();
   push_key(SDLK_DOWN);
-  EXPECT_EQ(run_frame(*shell_), FrameOutcome::Quit);
+  EXPECT_EQ(frame(), FrameOutcome::Quit);
   // The key before the quit was queued but never played; the one after it
   // was never read.
   EXPECT_EQ(player(), start);
@@ -75,17 +84,17 @@ TEST_F(ShellFrame, QuitEndsTheFrameAtOnce) {
 
 TEST_F(ShellFrame, FirstFrameDrawsWithoutAdvancingTheAnimation) {
   push_key(SDLK_RIGHT);
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
   EXPECT_EQ(shell_->game->world().turn_time, 0.0f);
   EXPECT_EQ(player().offset_x, (Tween{0.0f, 0.0f, 0.0f}));
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
   EXPECT_GT(shell_->game->world().turn_time, 0.0f);
 }
 
 TEST_F(ShellFrame, TheMapIsOneDrawCall) {
   // In debug mode every room of the level is on the map.
   shell_->game->dispatch(game::DebugToggle::DebugMode, false);
-  ASSERT_EQ(run_frame(*shell_), FrameOutcome::Continue);
+  ASSERT_EQ(frame(), FrameOutcome::Continue);
   const render::Renderer& renderer = *shell_->renderer;
   EXPECT_GT(renderer.quad_count(shell_->resources.sprite_sheet), 100u);
   // The map's sheet, the panels' sheet, and the text's atlas pages.

@@ -55,20 +55,21 @@ start_game() {
     # The game's own window: found by its process, then checked by title.
     WID=$(xdotool search --all --pid "$GAME_PID" --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
     [ -n "$WID" ] && break
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      # Now and then, on a busy machine, a client finds the virtual X server
-      # refusing it for a moment although it answered just before; the game
-      # then rightly refuses to run without a display. Such a start is tried
-      # again; any other exit fails the test.
-      if [ "$retries" -gt 0 ] && grep -q 'no display found' "$WORK/game.log"; then
-        retries=$((retries - 1))
-        echo "note: the game found no display; starting it again" >&2
-        sleep 0.5
-        launch "$1"
-        continue
-      fi
-      fail "the game exited before showing a window"
+    # Now and then, on a busy machine, a client finds the virtual X server
+    # refusing it for a moment although it answered just before; the game
+    # then rightly refuses to run without a display, and may be showing its
+    # error box, which a stop signal closes. Such a start is tried again;
+    # any other exit fails the test.
+    if [ "$retries" -gt 0 ] && grep -q 'no display found' "$WORK/game.log"; then
+      retries=$((retries - 1))
+      echo "note: the game found no display; starting it again" >&2
+      kill -TERM "$GAME_PID" 2>/dev/null || true
+      wait "$GAME_PID" 2>/dev/null || true
+      sleep 0.5
+      launch "$1"
+      continue
     fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
     sleep 0.1
   done
   [ -n "$WID" ] || fail "no window titled Cindervault appeared"

@@ -40,6 +40,9 @@ class GlTest : public testing::Test {
     renderer_->finish_frame();
     renderer_->render(logical, logical, clear);
     renderer_->synchronize();
+    // Every drawing test checks that its frame raised no OpenGL error.
+    EXPECT_EQ(renderer_->gl_error_last_frame(), 0u)
+        << "OpenGL error " << renderer_->gl_error_last_frame() << " in the frame";
     return Pixels();
   }
 

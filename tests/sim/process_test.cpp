@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,16 +28,22 @@ struct Outcome {
 };
 
 // Runs the simulator with exactly these arguments: no shell between, so an
-// argument may hold any byte but NUL.
-Outcome run(const std::vector<std::string>& args) {
+// argument may hold any byte but NUL. Its standard output goes to a file, or
+// to `out_fd` when one is given; SIGPIPE is at its default, as a shell
+// leaves it.
+Outcome run(const std::vector<std::string>& args, int out_fd = -1) {
   // ctest runs tests in parallel: every process gets files of its own.
   const std::string stem = ::testing::TempDir() + "/cindervault_sim_" + std::to_string(getpid());
   const std::string out = stem + ".out";
   const std::string err = stem + ".err";
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0600);
+  if (out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&files, out_fd, STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
   std::string program = cinder::testing::kSimProgram;
@@ -47,11 +54,19 @@ Outcome run(const std::vector<std::string>& args) {
   argv.push_back(nullptr);
   Outcome o;
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ) == 0) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  if (posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), environ) == 0) {
     int raw = 0;
     waitpid(pid, &raw, 0);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
   o.out = read_text_file(out).value_or("");
   o.err = read_text_file(err).value_or("");
@@ -111,6 +126,35 @@ TEST(SimProcess, BadInputExitsTwoWithOneLineAndNoOutput) {
       return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) <= 0x7e;
     })) << ::testing::PrintToString(o.err);
     EXPECT_LT(line.size(), 250U) << ::testing::PrintToString(line);
+  }
+}
+
+// An output that takes no bytes: a full disk, or a reader that went away
+// (a closed pipe, which would otherwise end the simulator by SIGPIPE with
+// no word). Either way: status 1 and one line saying so.
+TEST(SimProcess, AnOutputThatCannotBeWrittenExitsOneWithOneLine) {
+  struct Case {
+    const char* name;
+    int (*open_output)();  // the descriptor the simulator writes to
+  };
+  const Case cases[] = {
+      {"a full device", [] { return open("/dev/full", O_WRONLY | O_CLOEXEC); }},
+      {"a pipe nobody reads",
+       [] {
+         int ends[2] = {-1, -1};
+         if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+         close(ends[0]);
+         return ends[1];
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int output = c.open_output();
+    ASSERT_GE(output, 0);
+    const Outcome o = run({"play", "--seed", "7", "--each", "--keys", "ddddssssaaaawwww"}, output);
+    close(output);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "cindervault-sim: could not write the output\n");
   }
 }
 

@@ -98,7 +98,11 @@ class Renderer {
   [[nodiscard]] const FontFace& font_face(FontHandle font) const;
 
   // Statistics for tests and benchmarks.
-  [[nodiscard]] std::uint32_t draw_calls_last_frame() const;      // of the last render()
+  [[nodiscard]] std::uint32_t draw_calls_last_frame() const;  // of the last render()
+  // The first OpenGL error of the last frame (begin_frame to render), 0 for
+  // none. The flag is read once a frame; the first error is also logged
+  // once, with the step of the frame that raised it (gl_errors.hpp).
+  [[nodiscard]] std::uint32_t gl_error_last_frame() const;
   [[nodiscard]] std::size_t quad_count(SheetHandle sheet) const;  // queued this frame
   [[nodiscard]] std::size_t glyph_quad_count() const;             // queued this frame
   [[nodiscard]] std::size_t glyph_atlas_pages() const;            // all fonts together
