@@ -13,10 +13,8 @@ namespace cinder::game {
 namespace {
 
 bool first_boss_is_dead(const World& world) {
-  for (const Entity& entity : world.entities) {
-    if (entity.boss) return !is_alive(entity);
-  }
-  return false;
+  return world.first_boss && *world.first_boss < world.entities.size() &&
+         !is_alive(world.entities[*world.first_boss]);
 }
 
 // Lets std::visit take one lambda per alternative.

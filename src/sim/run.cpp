@@ -9,8 +9,9 @@
 namespace cinder::sim {
 namespace {
 
-void print(const Json& state, std::ostream& out) {
-  out << state.dump() << '\n';
+void print_world(const World& world, std::ostream& out) {
+  write_world_json(out, world);
+  out << '\n';
 }
 
 // Switches debug mode on as F3 does in the window, so that the game's own
@@ -32,19 +33,20 @@ void press(game::Game& game, const game::Command& command) {
 void run_play(const PlayRequest& request, std::ostream& out) {
   game::Game game([seed = request.seed] { return new_world(seed); });
   if (request.debug) enter_debug_mode(game);
-  if (request.each) print(world_json(game.world()), out);
+  if (request.each) print_world(game.world(), out);
   for (const char c : request.keys) {
     // The command line has been checked: every character is a key.
     if (const std::optional<game::Command> command = key_from_char(c)) press(game, *command);
-    if (request.each) print(world_json(game.world()), out);
+    if (request.each) print_world(game.world(), out);
   }
-  if (!request.each) print(world_json(game.world()), out);
+  if (!request.each) print_world(game.world(), out);
 }
 
 void run_generate(const GenerateRequest& request, std::ostream& out) {
   RandomSource rng = RandomSource::seeded(request.seed);
   const GeneratedLevel level = generate(rng, request.depth, request.slots);
-  print(level_json(request.depth, rng, level), out);
+  write_level_json(out, request.depth, rng, level);
+  out << '\n';
 }
 
 }  // namespace cinder::sim

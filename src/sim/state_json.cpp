@@ -2,25 +2,111 @@
 // SPDX-License-Identifier: MIT
 #include "cindervault/sim/state_json.hpp"
 
-#include <string>
+#include <array>
+#include <charconv>
+#include <string_view>
+#include <type_traits>
 
 namespace cinder::sim {
 namespace {
 
-Json rect_json(const Rect& r) {
-  return Json::array({r.x, r.y, r.w, r.h});
+// The few JSON values the state is made of, written without separators:
+// each caller writes its own commas and brackets, in the documented order.
+class JsonOut {
+ public:
+  explicit JsonOut(std::ostream& out) : out_(out) {}
+
+  JsonOut& raw(std::string_view text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return *this;
+  }
+
+  template <typename Integer>
+  requires std::is_integral_v<Integer> &&
+      (!std::is_same_v<Integer, bool>)JsonOut& number(Integer value) {
+    std::array<char, 24> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)error;  // 24 characters hold every 64-bit number
+    return raw({digits.data(), static_cast<std::size_t>(end - digits.data())});
+  }
+
+  JsonOut& boolean(bool value) { return raw(value ? "true" : "false"); }
+  JsonOut& null() { return raw("null"); }
+
+  // A string in quotes, with the escapes JSON requires: the quote, the
+  // backslash and the control characters.
+  JsonOut& string(std::string_view text) {
+    raw("\"");
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+      raw(text.substr(plain, i - plain));
+      escape(byte);
+      plain = i + 1;
+    }
+    raw(text.substr(plain));
+    return raw("\"");
+  }
+
+  // A 64-bit word as a decimal string: it does not fit a JSON number.
+  JsonOut& word(std::uint64_t value) {
+    raw("\"");
+    number(value);
+    return raw("\"");
+  }
+
+  JsonOut& rect(const Rect& r) {
+    raw("[").number(r.x).raw(",").number(r.y).raw(",").number(r.w).raw(",").number(r.h);
+    return raw("]");
+  }
+
+ private:
+  void escape(unsigned char byte) {
+    switch (byte) {
+      case '"':
+        raw("\\\"");
+        return;
+      case '\\':
+        raw("\\\\");
+        return;
+      case '\b':
+        raw("\\b");
+        return;
+      case '\f':
+        raw("\\f");
+        return;
+      case '\n':
+        raw("\\n");
+        return;
+      case '\r':
+        raw("\\r");
+        return;
+      case '\t':
+        raw("\\t");
+        return;
+      default:
+        break;
+    }
+    constexpr std::string_view kHex = "0123456789abcdef";
+    const std::array<char, 6> escaped{'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
+    raw({escaped.data(), escaped.size()});
+  }
+
+  std::ostream& out_;
+};
+
+void write_rects(JsonOut& json, const std::vector<Rect>& rects) {
+  json.raw("[");
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    if (i > 0) json.raw(",");
+    json.rect(rects[i]);
+  }
+  json.raw("]");
 }
 
-Json rects_json(const std::vector<Rect>& rects) {
-  Json list = Json::array();
-  for (const Rect& r : rects)
-    list.push_back(rect_json(r));
-  return list;
-}
-
-// 64-bit words do not fit a JSON number, so they travel as decimal strings.
-Json rng_json(const RandomSource& rng) {
-  return Json{{"state", std::to_string(rng.state)}, {"increment", std::to_string(rng.increment)}};
+void write_rng(JsonOut& json, const RandomSource& rng) {
+  json.raw("{\"state\":").word(rng.state).raw(",\"increment\":").word(rng.increment).raw("}");
 }
 
 std::string_view effect_name(EffectKind kind) {
@@ -35,109 +121,158 @@ std::string_view effect_name(EffectKind kind) {
   return "Unknown";
 }
 
-Json effects_json(const std::optional<std::vector<StatusEffect>>& effects) {
-  if (!effects) return nullptr;
-  Json list = Json::array();
-  for (const StatusEffect& effect : *effects) {
+void write_effects(JsonOut& json, const std::optional<std::vector<StatusEffect>>& effects) {
+  if (!effects) {
+    json.null();
+    return;
+  }
+  json.raw("[");
+  for (std::size_t i = 0; i < effects->size(); ++i) {
+    const StatusEffect& effect = (*effects)[i];
     // Only poison carries an amount and a count of turns.
     const bool poison = effect.kind == EffectKind::Poisoned;
-    list.push_back(Json::array(
-        {effect_name(effect.kind), poison ? effect.amount : 0, poison ? effect.turns : 0}));
+    if (i > 0) json.raw(",");
+    json.raw("[").string(effect_name(effect.kind)).raw(",");
+    json.number(poison ? effect.amount : 0).raw(",").number(poison ? effect.turns : 0).raw("]");
   }
-  return list;
+  json.raw("]");
 }
 
-Json item_json(const std::optional<ItemKind>& item) {
-  if (!item) return nullptr;
-  return item_name(*item);
+void write_item(JsonOut& json, const std::optional<ItemKind>& item) {
+  if (item) {
+    json.string(item_name(*item));
+  } else {
+    json.null();
+  }
 }
 
-Json inventory_json(const std::optional<Inventory>& inventory) {
-  if (!inventory) return nullptr;
-  return Json{
-      {"slots", Json::array({item_json(inventory->slots[0]), item_json(inventory->slots[1])})},
-      {"next_slot", static_cast<int>(inventory->next_slot)}};
+void write_inventory(JsonOut& json, const std::optional<Inventory>& inventory) {
+  if (!inventory) {
+    json.null();
+    return;
+  }
+  json.raw("{\"slots\":[");
+  write_item(json, inventory->slots[0]);
+  json.raw(",");
+  write_item(json, inventory->slots[1]);
+  json.raw("],\"next_slot\":").number(static_cast<int>(inventory->next_slot)).raw("}");
 }
 
 struct BehaviourJson {
-  Json operator()(const SkeletonBehaviour& b) const {
-    return Json{{"kind", "skeleton"}, {"patrol_step", b.patrol_step}};
+  JsonOut& json;
+
+  void operator()(const SkeletonBehaviour& b) const {
+    json.raw("{\"kind\":\"skeleton\",\"patrol_step\":").number(b.patrol_step).raw("}");
   }
-  Json operator()(const ZombieBehaviour& b) const {
-    return Json{{"kind", "zombie"}, {"acted", b.acted}};
+  void operator()(const ZombieBehaviour& b) const {
+    json.raw("{\"kind\":\"zombie\",\"acted\":").boolean(b.acted).raw("}");
   }
-  Json operator()(const DragonBehaviour& b) const {
-    Json charge = nullptr;
-    if (b.charge) charge = Json::array({b.charge->dx, b.charge->dy, b.charge->steps_left});
-    Json breath = nullptr;
-    if (b.breath) breath = Json::array({b.breath->elapsed, b.breath->facing});
-    return Json{{"kind", "dragon"}, {"charge", charge}, {"breath", breath}};
+  void operator()(const DragonBehaviour& b) const {
+    json.raw("{\"kind\":\"dragon\",\"charge\":");
+    if (b.charge) {
+      json.raw("[").number(b.charge->dx).raw(",").number(b.charge->dy).raw(",");
+      json.number(b.charge->steps_left).raw("]");
+    } else {
+      json.null();
+    }
+    json.raw(",\"breath\":");
+    if (b.breath) {
+      json.raw("[").number(b.breath->elapsed).raw(",").number(b.breath->facing).raw("]");
+    } else {
+      json.null();
+    }
+    json.raw("}");
   }
-  Json operator()(const FireBehaviour& b) const { return Json{{"kind", "fire"}, {"age", b.age}}; }
+  void operator()(const FireBehaviour& b) const {
+    json.raw("{\"kind\":\"fire\",\"age\":").number(b.age).raw("}");
+  }
 };
 
-Json entities_json(const std::vector<Entity>& entities,
-                   const std::vector<std::optional<Behaviour>>* behaviours) {
-  Json list = Json::array();
-  static const std::optional<Behaviour> kNone;
-  for (std::size_t i = 0; i < entities.size(); ++i) {
-    const bool has_slot = behaviours != nullptr && i < behaviours->size();
-    list.push_back(entity_json(entities, i, has_slot ? (*behaviours)[i] : kNone));
+void write_entity(JsonOut& json, const std::vector<Entity>& entities, std::size_t index,
+                  const std::optional<Behaviour>& behaviour) {
+  const Entity& e = entities[index];
+  json.raw("{\"x\":").number(e.x).raw(",\"y\":").number(e.y);
+  json.raw(",\"sprite\":").rect(e.sprite);
+  json.raw(",\"health\":");
+  if (e.health) {
+    json.raw("[").number(e.health->hp).raw(",").number(e.health->max_hp).raw("]");
+  } else {
+    json.null();
   }
-  return list;
+  json.raw(",\"damage\":");
+  if (e.damage) {
+    json.number(*e.damage);
+  } else {
+    json.null();
+  }
+  json.raw(",\"effects\":");
+  write_effects(json, e.effects);
+  json.raw(",\"inventory\":");
+  write_inventory(json, e.inventory);
+  json.raw(",\"ai_kind\":").number(static_cast<int>(e.ai_kind));
+  json.raw(",\"item\":");
+  write_item(json, e.item);
+  json.raw(",\"solid\":").boolean(e.solid);
+  json.raw(",\"removed\":").boolean(e.removed);
+  json.raw(",\"door\":").boolean(e.door);
+  json.raw(",\"hole\":").boolean(e.hole);
+  json.raw(",\"boss\":").boolean(e.boss);
+  json.raw(",\"hidden_outside_room\":").boolean(e.hidden_outside_room);
+  json.raw(",\"behaviour\":");
+  SpriteFrame frame{0, false};
+  if (behaviour) {
+    std::visit(BehaviourJson{json}, behaviour->state());
+    frame = behaviour->sprite_frame(index, entities);
+  } else {
+    json.null();
+  }
+  json.raw(",\"frame\":[").number(frame.frame).raw(",").boolean(frame.mirrored).raw("]}");
+}
+
+void write_entities(JsonOut& json, const std::vector<Entity>& entities,
+                    const std::vector<std::optional<Behaviour>>* behaviours) {
+  static const std::optional<Behaviour> kNone;
+  json.raw("[");
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    if (i > 0) json.raw(",");
+    const bool has_slot = behaviours != nullptr && i < behaviours->size();
+    write_entity(json, entities, i, has_slot ? (*behaviours)[i] : kNone);
+  }
+  json.raw("]");
 }
 
 }  // namespace
 
-Json entity_json(const std::vector<Entity>& entities, std::size_t index,
-                 const std::optional<Behaviour>& behaviour) {
-  const Entity& e = entities[index];
-  Json health = nullptr;
-  if (e.health) health = Json::array({e.health->hp, e.health->max_hp});
-  Json damage = nullptr;
-  if (e.damage) damage = *e.damage;
-
-  Json behaviour_state = nullptr;
-  Json frame = Json::array({0, false});
-  if (behaviour) {
-    behaviour_state = std::visit(BehaviourJson{}, behaviour->state());
-    const SpriteFrame f = behaviour->sprite_frame(index, entities);
-    frame = Json::array({f.frame, f.mirrored});
-  }
-
-  return Json{{"x", e.x},
-              {"y", e.y},
-              {"sprite", rect_json(e.sprite)},
-              {"health", health},
-              {"damage", damage},
-              {"effects", effects_json(e.effects)},
-              {"inventory", inventory_json(e.inventory)},
-              {"ai_kind", static_cast<int>(e.ai_kind)},
-              {"item", item_json(e.item)},
-              {"solid", e.solid},
-              {"removed", e.removed},
-              {"door", e.door},
-              {"hole", e.hole},
-              {"boss", e.boss},
-              {"hidden_outside_room", e.hidden_outside_room},
-              {"behaviour", behaviour_state},
-              {"frame", frame}};
+void write_entity_json(std::ostream& out, const std::vector<Entity>& entities, std::size_t index,
+                       const std::optional<Behaviour>& behaviour) {
+  JsonOut json(out);
+  write_entity(json, entities, index, behaviour);
 }
 
-Json world_json(const World& world) {
-  return Json{{"depth", world.depth},
-              {"rng", rng_json(world.rng)},
-              {"rooms", rects_json(world.rooms)},
-              {"seen_rooms", rects_json(world.seen_rooms)},
-              {"entities", entities_json(world.entities, &world.behaviours)}};
+void write_world_json(std::ostream& out, const World& world) {
+  JsonOut json(out);
+  json.raw("{\"depth\":").number(world.depth).raw(",\"rng\":");
+  write_rng(json, world.rng);
+  json.raw(",\"rooms\":");
+  write_rects(json, world.rooms);
+  json.raw(",\"seen_rooms\":");
+  write_rects(json, world.seen_rooms);
+  json.raw(",\"entities\":");
+  write_entities(json, world.entities, &world.behaviours);
+  json.raw("}");
 }
 
-Json level_json(std::int32_t depth, const RandomSource& rng, const GeneratedLevel& level) {
-  return Json{{"depth", depth},
-              {"rng", rng_json(rng)},
-              {"rooms", rects_json(level.rooms)},
-              {"start", Json::array({level.start_x, level.start_y})},
-              {"entities", entities_json(level.entities, nullptr)}};
+void write_level_json(std::ostream& out, std::int32_t depth, const RandomSource& rng,
+                      const GeneratedLevel& level) {
+  JsonOut json(out);
+  json.raw("{\"depth\":").number(depth).raw(",\"rng\":");
+  write_rng(json, rng);
+  json.raw(",\"rooms\":");
+  write_rects(json, level.rooms);
+  json.raw(",\"start\":[").number(level.start_x).raw(",").number(level.start_y).raw("]");
+  json.raw(",\"entities\":");
+  write_entities(json, level.entities, nullptr);
+  json.raw("}");
 }
 
 }  // namespace cinder::sim

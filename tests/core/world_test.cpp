@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
+#include "cindervault/core/generation/generator.hpp"
 #include "cindervault/core/world/debug_spawn.hpp"
 #include "cindervault/core/world/debug_state.hpp"
-#include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/turn.hpp"
 #include "test_world.hpp"
 
 namespace cinder {
@@ -111,10 +114,19 @@ std::size_t lowest_removed(const World& world) {
   return static_cast<std::size_t>(free - world.entities.begin());
 }
 
+// The slot of the first boss by a plain search, as World::first_boss keeps it.
+std::optional<std::size_t> first_boss_by_search(const World& world) {
+  const auto boss = std::find_if(world.entities.begin(), world.entities.end(),
+                                 [](const Entity& e) { return e.boss; });
+  if (boss == world.entities.end()) return std::nullopt;
+  return static_cast<std::size_t>(boss - world.entities.begin());
+}
+
 TEST(Spawn, AlwaysReusesTheLowestRemovedSlotWhateverTheOrderOfRemovals) {
   // Removals in scattered order, repeated removals, entities stored already
-  // removed and a level change in between; each spawn must land where the
-  // plain search says.
+  // removed, bosses among them and a level change in between; each spawn
+  // must land where the plain search says, and the first boss must be the
+  // one the plain search finds.
   World world = new_world(99);
   std::uint64_t state = 12345;
   const auto roll = [&state](std::uint64_t n) {
@@ -129,13 +141,51 @@ TEST(Spawn, AlwaysReusesTheLowestRemovedSlotWhateverTheOrderOfRemovals) {
       next_level(world);
       world.depth = 1;
     } else {
-      Entity entity = place(templates::skeleton(), 1, 1);
+      Entity entity = place(roll(8) == 0 ? templates::dragon() : templates::skeleton(), 1, 1);
       entity.removed = choice == 5 && roll(4) == 0;
       const std::size_t expected = lowest_removed(world);
       ASSERT_EQ(spawn(world, entity), expected) << "step " << step;
     }
+    ASSERT_EQ(world.first_boss, first_boss_by_search(world)) << "step " << step;
   }
   expect_aligned(world);
+}
+
+// Every way a turn removes an entity, played through take_turn: the next
+// spawn must take the removed slot, as the plain search finds it. A removal
+// that skips its bookkeeping leaves the slot unused and the spawn appends.
+struct RemovalCase {
+  const char* name;
+  Entity removed;  // placed at (x, y) in slot 2, between two walls
+  std::int32_t x;
+  std::int32_t y;
+  std::vector<Action> actions;
+};
+
+TEST(Spawn, TakesTheSlotOfEveryKindOfRemoval) {
+  const std::vector<Action> seven_waits(7, Action::Wait);
+  const RemovalCase cases[] = {
+      {"door opened", templates::door(), 3, 3, {Action::MoveRight}},
+      {"item picked up", templates::item(ItemKind::Sword), 2, 3, {Action::PickUp}},
+      {"fire burnt out", templates::fire(), 6, 2, seven_waits},
+      {"apple eaten", templates::item(ItemKind::Apple), 2, 3, {Action::PickUp}},
+  };
+  for (const RemovalCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    World world = world_with_player(2, 3);
+    world.entities[kPlayer].health->hp = 5;  // so that the apple is eaten
+    add(world, templates::wall(), 10, 1);
+    const std::size_t slot = add(world, c.removed, c.x, c.y);
+    add(world, templates::wall(), 10, 2);
+    for (const Action action : c.actions)
+      take_turn(world, action, false);
+    ASSERT_TRUE(world.entities[slot].removed);
+    ASSERT_EQ(lowest_removed(world), slot);
+    EXPECT_EQ(add(world, templates::skeleton(), 8, 5), slot);
+    // The next one has no removed slot left and goes to the end.
+    EXPECT_EQ(add(world, templates::skeleton(), 8, 4), lowest_removed(world));
+    EXPECT_EQ(world.entities.size(), 5U);
+  }
 }
 
 TEST(Spawn, WithoutPreviousEntitiesOnlyTheTwoListsGrow) {

@@ -4,13 +4,41 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
+#include "cindervault/core/world/debug_spawn.hpp"
 #include "cindervault/core/world/entity.hpp"
+#include "cindervault/core/world/turn.hpp"
 #include "cindervault/core/world/world.hpp"
 
 namespace cinder::sim {
 namespace {
+
+// Member order is part of the contract, so the tests read the output back
+// keeping it.
+using Json = nlohmann::ordered_json;
+
+template <typename Write>
+Json read_back(Write write) {
+  std::ostringstream out;
+  write(out);
+  return Json::parse(out.str());
+}
+
+Json world_json(const World& world) {
+  return read_back([&](std::ostream& out) { write_world_json(out, world); });
+}
+
+Json entity_json(const std::vector<Entity>& entities, std::size_t index,
+                 const std::optional<Behaviour>& behaviour) {
+  return read_back([&](std::ostream& out) { write_entity_json(out, entities, index, behaviour); });
+}
+
+Json level_json(std::int32_t depth, const RandomSource& rng, const GeneratedLevel& level) {
+  return read_back([&](std::ostream& out) { write_level_json(out, depth, rng, level); });
+}
 
 std::vector<std::string> keys_of(const Json& object) {
   std::vector<std::string> keys;
@@ -104,6 +132,31 @@ TEST(StateJson, DragonChargeAndBreathAsArrays) {
   const Json breath = entity_json(entities, 1, Behaviour(breathing));
   EXPECT_EQ(breath["behaviour"]["breath"], Json::array({5, -1}));
   EXPECT_EQ(breath["frame"], Json::array({3, true}));
+}
+
+// The writer's bytes are the compact form a JSON library prints for the same
+// value: no white space, members in order, numbers and names as they are.
+// A world in mid-fight carries every kind of value the state has.
+TEST(StateJson, WritesTheCompactFormOfItsOwnValue) {
+  World world = new_world(77);
+  for (const DebugMonster monster :
+       {DebugMonster::Dragon, DebugMonster::Zombie, DebugMonster::Skeleton, DebugMonster::Dragon}) {
+    spawn_debug_monster(world, monster);
+  }
+  world.entities[kPlayer].effects->push_back({EffectKind::Poisoned, 1, 4});
+  world.entities[kPlayer].inventory->slots = {ItemKind::StopwatchTock, ItemKind::Garlic};
+  for (const Action action : {Action::MoveRight, Action::MoveRight, Action::Wait, Action::MoveDown,
+                              Action::MoveRight, Action::Wait, Action::Wait, Action::Wait}) {
+    take_turn(world, action, true);
+    std::ostringstream out;
+    write_world_json(out, world);
+    EXPECT_EQ(Json::parse(out.str()).dump(), out.str());
+  }
+  RandomSource rng = RandomSource::seeded(5);
+  const GeneratedLevel level = generate(rng, 6, {ItemKind::Apple, ItemKind::Shield});
+  std::ostringstream out;
+  write_level_json(out, 6, rng, level);
+  EXPECT_EQ(Json::parse(out.str()).dump(), out.str());
 }
 
 TEST(StateJson, GeneratedLevel) {

@@ -6,8 +6,8 @@
 #include <cassert>
 #include <functional>
 
-#include "cindervault/core/world/debug_state.hpp"
 #include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/debug_state.hpp"
 
 namespace cinder {
 namespace {
@@ -61,6 +61,24 @@ void grow_lists(World& world) {
   if (world.previous_entities) world.previous_entities->reserve(capacity);
 }
 
+// The lowest slot holding a boss, by search: needed only when the boss's own
+// slot is reused, which the game never does (a dead dragon stays).
+std::optional<std::size_t> search_first_boss(const std::vector<Entity>& entities) {
+  const auto boss =
+      std::find_if(entities.begin(), entities.end(), [](const Entity& e) { return e.boss; });
+  if (boss == entities.end()) return std::nullopt;
+  return static_cast<std::size_t>(boss - entities.begin());
+}
+
+void note_boss(World& world, std::size_t slot) {
+  const bool boss = world.entities[slot].boss;
+  if (boss && (!world.first_boss || slot < *world.first_boss)) {
+    world.first_boss = slot;
+  } else if (!boss && world.first_boss == slot) {
+    world.first_boss = search_first_boss(world.entities);
+  }
+}
+
 void record_entity_count(std::size_t count) {
   DebugStateLock lock = lock_debug_state();
   lock->entity_count = count;
@@ -108,6 +126,7 @@ std::size_t spawn(World& world, Entity entity) {
   }
   // An entity stored already removed leaves its slot free for the next one.
   if (stored_removed) note_removed(world, slot);
+  note_boss(world, slot);
   record_entity_count(world.entities.size());
   return slot;
 }
@@ -125,6 +144,7 @@ void next_level(World& world) {
   world.behaviours.resize(1);
   world.free_slots.clear();
   if (world.entities[0].removed) note_removed(world, 0);
+  world.first_boss = search_first_boss(world.entities);
   world.previous_entities.reset();
   Entity& player = world.entities[0];
   player.x = level.start_x + kStartOffsetX;

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "cindervault/core/generation/random.hpp"
 #include "cindervault/core/monsters/behaviour.hpp"
 #include "cindervault/core/world/entity.hpp"
-#include "cindervault/core/generation/random.hpp"
 #include "cindervault/core/world/types.hpp"
 
 namespace cinder {
@@ -35,6 +35,9 @@ struct World {
   // that spawn finds the lowest removed slot without a search. Kept by
   // remove_entity, spawn and next_level.
   std::vector<std::size_t> free_slots;
+  // The lowest slot holding a boss, kept by spawn and next_level, so that
+  // whether the run is won is known without a search every frame.
+  std::optional<std::size_t> first_boss;
   std::int32_t depth = 0;  // level number, 1 on the first level
   float turn_time = 0.0f;  // seconds since the last turn began
 };
@@ -45,8 +48,8 @@ World new_world();
 World new_world(std::uint64_t seed);
 
 // Stores the entity in the lowest removed slot, or appends it; gives it the
-// behaviour of its ai_kind; keeps previous_entities aligned; records the
-// entity count in the debug state. Returns the slot.
+// behaviour of its ai_kind; keeps previous_entities and first_boss up to
+// date; records the entity count in the debug state. Returns the slot.
 std::size_t spawn(World& world, Entity entity);
 
 // Marks the entity in this slot removed, so that the next spawn may reuse
