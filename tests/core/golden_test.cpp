@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "cindervault/core/generation/generator.hpp"
@@ -26,6 +27,16 @@ struct GoldenCase {
   std::array<std::optional<ItemKind>, 2> slots;
   const char* file;
 };
+
+// How a failing case is named in the test's output.
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << ", depth " << c.depth << ", slots [";
+  for (std::size_t i = 0; i < c.slots.size(); ++i) {
+    if (i > 0) *out << ", ";
+    *out << (c.slots[i] ? item_name(*c.slots[i]) : "empty");
+  }
+  *out << "], " << c.file;
+}
 
 class GoldenLevel : public ::testing::TestWithParam<GoldenCase> {};
 

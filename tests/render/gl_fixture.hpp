@@ -22,7 +22,14 @@ class GlTest : public testing::Test {
  protected:
   void SetUp() override {
     const test_support::OffscreenGl& surface = offscreen_surface();
-    if (!surface.ready()) GTEST_SKIP() << "no offscreen OpenGL context: " << surface.error();
+    if (!surface.ready()) {
+      // scripts/test and CI expect a context: there a missing one is a fault.
+      if (std::getenv("CINDERVAULT_REQUIRE_GL") != nullptr) {
+        FAIL() << "no offscreen OpenGL context, and CINDERVAULT_REQUIRE_GL is set: "
+               << surface.error();
+      }
+      GTEST_SKIP() << "no offscreen OpenGL context: " << surface.error();
+    }
     gl::Viewport(0, 0, kSurfaceSize, kSurfaceSize);
     renderer_.emplace();
   }

@@ -21,7 +21,7 @@ class TextTest : public GlTest {
  protected:
   void SetUp() override {
     GlTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     auto created = renderer_->create_font(test::font_bytes());
     ASSERT_TRUE(created.has_value()) << created.error();
     font_ = *created;
