@@ -15,7 +15,6 @@ namespace {
 
 // The side panel stands 10 pixels in from the right, top and bottom edges.
 constexpr float kSidePanelRight = 240.0f;
-constexpr float kSidePanelWidth = 230.0f;
 constexpr float kSidePanelTop = 10.0f;
 
 // The end panels are centred a little left of the middle of the window.

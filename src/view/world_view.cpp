@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "cindervault/core/world/sheet.hpp"
+#include "cindervault/view/hud.hpp"
+
 namespace cinder::view {
 namespace {
 
@@ -19,8 +22,8 @@ render::Color with_alpha(render::Color tint, float alpha) {
 
 // A pixel rectangle of the sheet as texture coordinates.
 render::RectF sheet_source(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  constexpr auto kWidth = static_cast<float>(kSheetWidth);
-  constexpr auto kHeight = static_cast<float>(kSheetHeight);
+  constexpr auto kWidth = static_cast<float>(sheet::kWidth);
+  constexpr auto kHeight = static_cast<float>(sheet::kHeight);
   return {static_cast<float>(x) / kWidth, static_cast<float>(y) / kHeight,
           static_cast<float>(w) / kWidth, static_cast<float>(h) / kHeight};
 }
@@ -34,13 +37,13 @@ std::int32_t ceil_div(std::int32_t value, std::int32_t divisor) {
 const Rect& heart_piece(std::int32_t remaining) {
   switch (remaining) {
     case 3:
-      return kHeartThreeQuarters;
+      return sheet::kHeartThreeQuarters;
     case 2:
-      return kHeartHalf;
+      return sheet::kHeartHalf;
     case 1:
-      return kHeartQuarter;
+      return sheet::kHeartQuarter;
     default:
-      return kHeartWhole;
+      return sheet::kHeartWhole;
   }
 }
 
@@ -131,7 +134,7 @@ WorldView make_world_view(const World& world, render::DrawTarget& frame,
   WorldView view;
   // The player's centre sits at the centre of the area left of the panel,
   // following its slide; the camera is not held back at the map's edges.
-  view.camera_x = (frame.width() - kPanelReserve) * 0.5f -
+  view.camera_x = (frame.width() - kSidePanelWidth) * 0.5f -
                   (static_cast<float>(player.x) + player.offset_x.current + 0.5f) * view.cell_size;
   view.camera_y = frame.height() * 0.5f -
                   (static_cast<float>(player.y) + player.offset_y.current + 0.5f) * view.cell_size;

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
-// The built-in sprite sheet: its format, its layout of cells, the heart pieces
-// and that the committed PNG is what its text source makes.
+// The built-in sprite sheet against its catalogue (core/world/sheet.hpp, the
+// layout the game draws from): its format, every catalogued cell and piece,
+// and that the committed PNG and catalogue are what their text source makes.
+
+#include "cindervault/core/world/sheet.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +27,12 @@ using test_support::PngImage;
 using test_support::read_file;
 using test_support::Rgba;
 
-constexpr uint32_t kSheetWidth = 160;
-constexpr uint32_t kSheetHeight = 576;
-constexpr int32_t kCellPixels = 32;
-constexpr int32_t kColumns = 5;
-constexpr int32_t kHeartRow = 2;
-constexpr int32_t kHeartPiecePixels = 12;
+constexpr auto kSheetWidth = static_cast<uint32_t>(sheet::kWidth);
+constexpr auto kSheetHeight = static_cast<uint32_t>(sheet::kHeight);
+constexpr int32_t kCellPixels = sheet::kCellPixels;
+constexpr int32_t kColumns = sheet::kWidth / sheet::kCellPixels;
+constexpr int32_t kHeartRow = sheet::kHeartWhole.y / kCellPixels;
+constexpr int32_t kHeartPiecePixels = sheet::kHeartWhole.w;
 constexpr uint8_t kNearWhite = 230;  // 0.9 of full intensity
 
 // Pixel rectangle on an image.
@@ -37,31 +40,40 @@ struct PixelRect {
   int32_t x, y, w, h;
 };
 
-// A sprite as the entity templates name it: the rectangle of its first frame
-// and how many frames lie to its right.
+PixelRect pixels(const Rect& rect) {
+  return {rect.x, rect.y, rect.w, rect.h};
+}
+
+// A catalogued sprite: the rectangle of its first frame and how many frames
+// lie to its right.
 struct Sprite {
   std::string name;
   PixelRect first;
   int32_t frames;
 };
 
+Sprite named(std::string name, const sheet::Sprite& sprite) {
+  return {std::move(name), pixels(sprite.first), sprite.frames};
+}
+
 const std::vector<Sprite>& sprites() {
   static const std::vector<Sprite> list = {
-      {"player", {0, 0, 32, 32}, 1},    {"wall", {0, 32, 32, 32}, 1},
-      {"skeleton", {0, 96, 32, 32}, 3}, {"sword", {0, 128, 32, 32}, 1},
-      {"scythe", {0, 160, 32, 32}, 1},  {"hammer", {0, 192, 32, 32}, 1},
-      {"dagger", {0, 224, 32, 32}, 1},  {"shield", {0, 256, 32, 32}, 1},
-      {"garlic", {0, 288, 32, 32}, 1},  {"stopwatch", {0, 320, 32, 32}, 1},
-      {"zombie", {0, 384, 32, 32}, 2},  {"dragon", {0, 416, 32, 32}, 4},
-      {"apple", {0, 448, 32, 32}, 1},   {"door", {0, 480, 32, 32}, 1},
-      {"fire", {0, 512, 32, 32}, 4},    {"hole", {0, 544, 32, 32}, 1},
+      named("player", sheet::kPlayer),     named("wall", sheet::kWall),
+      named("skeleton", sheet::kSkeleton), named("sword", sheet::kSword),
+      named("scythe", sheet::kScythe),     named("hammer", sheet::kHammer),
+      named("dagger", sheet::kDagger),     named("shield", sheet::kShield),
+      named("garlic", sheet::kGarlic),     named("stopwatch", sheet::kStopwatch),
+      named("cobweb", sheet::kCobweb),     named("zombie", sheet::kZombie),
+      named("dragon", sheet::kDragon),     named("apple", sheet::kApple),
+      named("door", sheet::kDoor),         named("fire", sheet::kFire),
+      named("hole", sheet::kHole),
   };
   return list;
 }
 
 // The heart pieces, largest first: whole, three quarters, half, quarter.
-constexpr PixelRect kHeartPieces[] = {
-    {0, 64, 12, 12}, {12, 64, 12, 12}, {0, 76, 12, 12}, {12, 76, 12, 12}};
+const PixelRect kHeartPieces[] = {pixels(sheet::kHeartWhole), pixels(sheet::kHeartThreeQuarters),
+                                  pixels(sheet::kHeartHalf), pixels(sheet::kHeartQuarter)};
 
 PixelRect frame_rect(const Sprite& sprite, int32_t frame) {
   PixelRect rect = sprite.first;
@@ -137,6 +149,17 @@ TEST(SpriteSheet, CommittedFileIsWhatTheTextSourceMakes) {
       << "assets/sprites.png is out of date: run tools/make_sheet/make_sheet.py";
 }
 
+// The generator is run into the build folder by the ctest fixture first.
+TEST(SpriteSheet, CommittedCatalogueIsWhatTheTextSourceMakes) {
+  const auto committed = read_file(CINDERVAULT_COMMITTED_CATALOGUE);
+  const auto regenerated = read_file(CINDERVAULT_REGENERATED_CATALOGUE);
+  ASSERT_TRUE(committed.has_value());
+  ASSERT_TRUE(regenerated.has_value())
+      << "run the tests with ctest: the generator makes " << CINDERVAULT_REGENERATED_CATALOGUE;
+  EXPECT_TRUE(*committed == *regenerated)
+      << CINDERVAULT_COMMITTED_CATALOGUE << " is out of date: run tools/make_sheet/make_sheet.py";
+}
+
 TEST(SpriteSheet, EveryFrameOfEverySpriteLiesInsideTheSheetAndIsDrawn) {
   for (const Sprite& sprite : sprites()) {
     // The fire's empty fifth cell is checked on its own below.
@@ -159,7 +182,6 @@ TEST(SpriteSheet, CellsPastEachSpritesFramesAreTransparent) {
   for (const Sprite& sprite : sprites()) {
     frames_in_row[static_cast<std::size_t>(sprite.first.y / kCellPixels)] = sprite.frames;
   }
-  frames_in_row[11] = 1;  // the cobweb, which nothing draws
   for (int32_t row = 0; row < static_cast<int32_t>(frames_in_row.size()); ++row) {
     if (row == kHeartRow) continue;
     for (int32_t column = frames_in_row[static_cast<std::size_t>(row)]; column < kColumns;

@@ -6,12 +6,14 @@
 
 namespace cinder::testing {
 
-World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms) {
+World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms,
+                        std::vector<Rect> seen) {
   World world;
   world.rng = RandomSource::seeded(1);
   spawn(world, place(templates::player(), x, y));
   world.previous_entities = traces_of(world.entities);
   world.rooms = std::move(rooms);
+  world.seen_rooms = std::move(seen);
   world.depth = 1;
   return world;
 }

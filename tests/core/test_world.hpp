@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Small hand-built worlds for the rules tests.
+// Small hand-built worlds for the rules' and the view's tests (the view's
+// tests compile this file too), and level digests for the generator's.
 
 #include <string>
 #include <vector>
 
-#include "cindervault/core/world/entity.hpp"
 #include "cindervault/core/generation/generator.hpp"
+#include "cindervault/core/world/entity.hpp"
 #include "cindervault/core/world/world.hpp"
 
 namespace cinder::testing {
@@ -16,9 +17,10 @@ namespace cinder::testing {
 // The room most tests play in: floor cells (1..9, 1..5).
 inline constexpr Rect kTestRoom{0, 0, 11, 7};
 
-// A world with only the player, standing at (x, y), and the given rooms;
-// previous_entities present, as in play.
-World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms = {kTestRoom});
+// A world on level 1 with only the player, standing at (x, y), the given
+// rooms and the rooms already seen; previous_entities present, as in play.
+World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms = {kTestRoom},
+                        std::vector<Rect> seen = {});
 
 // Spawns a copy of the template at (x, y) and returns its slot.
 std::size_t add(World& world, const Entity& tmpl, std::int32_t x, std::int32_t y);

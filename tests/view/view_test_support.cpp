@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "cindervault/assets/assets.hpp"
+#include "cindervault/core/world/sheet.hpp"
 
 namespace cinder::view::testing {
 
@@ -32,22 +33,10 @@ render::RecordingFrame make_frame(float width, float height) {
   return render::RecordingFrame(width, height, 1.0f, &game_font());
 }
 
-World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms,
-                        std::vector<Rect> seen) {
-  World world{};
-  world.depth = 1;
-  world.rooms = std::move(rooms);
-  world.seen_rooms = std::move(seen);
-  spawn(world, place(templates::player(), x, y));
-  return world;
-}
-
-std::size_t add(World& world, const Entity& tmpl, std::int32_t x, std::int32_t y) {
-  return spawn(world, place(tmpl, x, y));
-}
-
 render::RectF sheet_rect(float x, float y, float w, float h) {
-  return {x / 160.0f, y / 576.0f, w / 160.0f, h / 576.0f};
+  constexpr auto kWidth = static_cast<float>(sheet::kWidth);
+  constexpr auto kHeight = static_cast<float>(sheet::kHeight);
+  return {x / kWidth, y / kHeight, w / kWidth, h / kHeight};
 }
 
 std::vector<render::RecordedText> visible_texts(const render::RecordingFrame& frame) {

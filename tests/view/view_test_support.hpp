@@ -15,6 +15,7 @@
 #include "cindervault/render/draw.hpp"
 #include "cindervault/render/font.hpp"
 #include "cindervault/render/recording_frame.hpp"
+#include "test_world.hpp"
 
 namespace cinder::view::testing {
 
@@ -35,12 +36,10 @@ const render::FontFace& game_font();
 // A recording frame of the given logical size at scale 1, measuring with the game's font.
 render::RecordingFrame make_frame(float width = 800.0f, float height = 600.0f);
 
-// A world with only the player at (x, y), the given rooms and seen rooms.
-World world_with_player(std::int32_t x, std::int32_t y, std::vector<Rect> rooms,
-                        std::vector<Rect> seen);
-
-// Spawns a copy of the template at (x, y) and returns its slot.
-std::size_t add(World& world, const Entity& tmpl, std::int32_t x, std::int32_t y);
+// The rules' tests' world builder: world_with_player(x, y, rooms, seen) and
+// add(world, template, x, y).
+using cinder::testing::add;
+using cinder::testing::world_with_player;
 
 // Texture coordinates of a sheet pixel rectangle.
 render::RectF sheet_rect(float x, float y, float w, float h);

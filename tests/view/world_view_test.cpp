@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "cindervault/core/world/animation.hpp"
 #include "cindervault/core/monsters/behaviour.hpp"
+#include "cindervault/core/world/animation.hpp"
 #include "cindervault/core/world/entity.hpp"
 #include "cindervault/core/world/world.hpp"
 #include "view_test_support.hpp"
@@ -253,7 +253,7 @@ TEST(WorldViewTest, HeartsOverASkeletonFollowItsSlideAndFade) {
   const float y = cell_top(2);
   // 10 of 10: three containers (the last a half: 10 hit points), then two
   // whole red hearts and a half.
-  const Rect pieces[] = {kHeartWhole, kHeartWhole, kHeartHalf};
+  const Rect pieces[] = {sheet::kHeartWhole, sheet::kHeartWhole, sheet::kHeartHalf};
   for (std::size_t k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
     const RecordedSprite& heart = hearts[6 + k];
@@ -294,7 +294,8 @@ TEST_P(HeartsTest, LayOutPiecesCentredAboveTheCell) {
 
   draw_hearts(frame, kSpriteSheet, tint, c.amount, c.maximum, 100.0f, 200.0f, 48.0f);
 
-  const Rect kPieces[] = {kHeartWhole, kHeartThreeQuarters, kHeartHalf, kHeartQuarter};
+  const Rect kPieces[] = {sheet::kHeartWhole, sheet::kHeartThreeQuarters, sheet::kHeartHalf,
+                          sheet::kHeartQuarter};
   ASSERT_EQ(frame.sprites().size(), c.pieces.size());
   for (std::size_t i = 0; i < c.pieces.size(); ++i) {
     SCOPED_TRACE(i);

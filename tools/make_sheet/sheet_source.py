@@ -10,13 +10,18 @@ The character '.' is always fully transparent and needs no entry.
 
 Every other *.txt file in assets/sprites holds drawings. A line `cell <column>
 <row>` starts a 32 x 32 grid placed in that cell of the sheet; a line `piece
-<x> <y> <width> <height>` starts a grid of that size placed at that pixel. The
-grid's lines follow at once, one character per pixel. Lines starting with '#'
+<x> <y> <width> <height> [<name>]` starts a grid of that size placed at that
+pixel. The grid's lines follow at once, one character per pixel. Lines starting with '#'
 and blank lines between drawings are comments. Drawings may not overlap, may
 not leave the sheet and may only use palette characters.
 
 The application icons (assets/icons, see make_icons.py) use the same grids
 with the header `icon <size>`: a square drawing of that many pixels a side.
+
+The catalogue names what the game draws from the sheet (see catalogue.py):
+the cells of a file form one sprite named after the file (`03_skeleton.txt`
+is `skeleton`), its animation frames side by side from its first cell; a
+named piece is a drawing of its own.
 """
 
 import pathlib
@@ -57,14 +62,20 @@ def _parse_header(fields, where, allowed):
         if kind == "cell" and len(fields) == 3:
             column, row = int(fields[1]), int(fields[2])
             return column * CELL_PIXELS, row * CELL_PIXELS, CELL_PIXELS, CELL_PIXELS
-        if kind == "piece" and len(fields) == 5:
-            return tuple(int(f) for f in fields[1:])
+        if kind == "piece" and len(fields) in (5, 6):
+            return tuple(int(f) for f in fields[1:5])
         if kind == "icon" and len(fields) == 2 and int(fields[1]) > 0:
             return 0, 0, int(fields[1]), int(fields[1])
     except ValueError:
         pass
     forms = {"cell": "'cell C R'", "piece": "'piece X Y W H'", "icon": "'icon SIZE'"}
     raise SourceError(f"{where}: expected " + " or ".join(forms[a] for a in allowed))
+
+
+def piece_name(header_line):
+    """The name a `piece` header gives its drawing, or None."""
+    fields = header_line.split()
+    return fields[5] if fields[0] == "piece" and len(fields) == 6 else None
 
 
 def read_drawings(path, allowed=SHEET_HEADERS):

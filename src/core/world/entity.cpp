@@ -7,16 +7,6 @@
 namespace cinder {
 namespace {
 
-// Sprite-sheet rows of the templates.
-constexpr std::int32_t kPlayerRow = 0;
-constexpr std::int32_t kWallRow = 1;
-constexpr std::int32_t kSkeletonRow = 3;
-constexpr std::int32_t kZombieRow = 12;
-constexpr std::int32_t kDragonRow = 13;
-constexpr std::int32_t kDoorRow = 15;
-constexpr std::int32_t kFireRow = 16;
-constexpr std::int32_t kHoleRow = 17;
-
 constexpr std::int32_t kPlayerHp = 12;
 constexpr std::int32_t kPlayerDamage = 2;
 constexpr std::int32_t kSkeletonHp = 10;
@@ -27,10 +17,10 @@ constexpr std::int32_t kDragonHp = 36;
 constexpr std::int32_t kDragonDamage = 5;
 constexpr std::int32_t kFireDamage = 3;
 
-Entity monster(std::int32_t row, std::int32_t hp, std::int32_t damage, AiKind ai_kind) {
+Entity monster(const sheet::Sprite& sprite, std::int32_t hp, std::int32_t damage, AiKind ai_kind) {
   Entity e;
   e.effects.emplace();
-  e.sprite = sprite_cell(row);
+  e.sprite = sprite.first;
   e.health = Health{hp, hp};
   e.damage = damage;
   e.hidden_outside_room = true;
@@ -67,7 +57,7 @@ namespace templates {
 Entity player() {
   Entity e;
   e.effects.emplace();
-  e.sprite = sprite_cell(kPlayerRow);
+  e.sprite = sheet::kPlayer.first;
   e.health = Health{kPlayerHp, kPlayerHp};
   e.damage = kPlayerDamage;
   e.solid = true;
@@ -78,28 +68,28 @@ Entity player() {
 Entity wall() {
   Entity e;
   e.effects.emplace();
-  e.sprite = sprite_cell(kWallRow);
+  e.sprite = sheet::kWall.first;
   e.solid = true;
   return e;
 }
 
 Entity skeleton() {
-  return monster(kSkeletonRow, kSkeletonHp, kSkeletonDamage, AiKind::Skeleton);
+  return monster(sheet::kSkeleton, kSkeletonHp, kSkeletonDamage, AiKind::Skeleton);
 }
 
 Entity zombie() {
-  return monster(kZombieRow, kZombieHp, kZombieDamage, AiKind::Zombie);
+  return monster(sheet::kZombie, kZombieHp, kZombieDamage, AiKind::Zombie);
 }
 
 Entity dragon() {
-  Entity e = monster(kDragonRow, kDragonHp, kDragonDamage, AiKind::Dragon);
+  Entity e = monster(sheet::kDragon, kDragonHp, kDragonDamage, AiKind::Dragon);
   e.boss = true;
   return e;
 }
 
 Entity door() {
   Entity e;
-  e.sprite = sprite_cell(kDoorRow);
+  e.sprite = sheet::kDoor.first;
   e.solid = true;
   e.door = true;
   return e;
@@ -107,7 +97,7 @@ Entity door() {
 
 Entity hole() {
   Entity e;
-  e.sprite = sprite_cell(kHoleRow);
+  e.sprite = sheet::kHole.first;
   e.hidden_outside_room = true;
   e.hole = true;
   return e;
@@ -115,7 +105,7 @@ Entity hole() {
 
 Entity fire() {
   Entity e;
-  e.sprite = sprite_cell(kFireRow);
+  e.sprite = sheet::kFire.first;
   e.damage = kFireDamage;
   e.hidden_outside_room = true;
   e.ai_kind = AiKind::Fire;

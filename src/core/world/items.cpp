@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "cindervault/core/world/items.hpp"
 
+#include "cindervault/core/world/sheet.hpp"
+
 namespace cinder {
 namespace {
 
@@ -60,31 +62,27 @@ std::string_view item_description(ItemKind kind) {
   return "";
 }
 
-std::int32_t item_sprite_row(ItemKind kind) {
+Rect item_sprite(ItemKind kind) {
   switch (kind) {
     case ItemKind::Sword:
-      return 4;
+      return sheet::kSword.first;
     case ItemKind::Scythe:
-      return 5;
+      return sheet::kScythe.first;
     case ItemKind::Hammer:
-      return 6;
+      return sheet::kHammer.first;
     case ItemKind::Dagger:
-      return 7;
+      return sheet::kDagger.first;
     case ItemKind::Shield:
-      return 8;
+      return sheet::kShield.first;
     case ItemKind::Garlic:
-      return 9;
+      return sheet::kGarlic.first;
     case ItemKind::StopwatchTick:
     case ItemKind::StopwatchTock:
-      return 10;
+      return sheet::kStopwatch.first;
     case ItemKind::Apple:
-      return 14;
+      return sheet::kApple.first;
   }
-  return 0;
-}
-
-Rect item_sprite(ItemKind kind) {
-  return sprite_cell(item_sprite_row(kind));
+  return sheet::kPlayer.first;
 }
 
 bool is_stopwatch(ItemKind kind) {

@@ -11,8 +11,8 @@
 
 namespace cinder::assets {
 
-// The sprite sheet: a 160 x 576 RGBA8 PNG of 32-pixel cells, 5 columns by
-// 18 rows, transparent outside the drawings.
+// The sprite sheet: an RGBA8 PNG of 32-pixel cells, transparent outside the
+// drawings; its size and cells are catalogued in core/world/sheet.hpp.
 std::span<const std::byte> sprite_sheet_png();
 
 // The text font: a hinted TrueType font covering U+0020-U+007E and

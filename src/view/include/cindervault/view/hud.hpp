@@ -34,6 +34,9 @@ inline constexpr LineStyle kLineStyle{18.0f, 10.0f, false};         // stats, na
 inline constexpr LineStyle kDescriptionStyle{12.0f, 16.0f, false};  // item descriptions
 
 inline constexpr float kPanelBorder = 3.0f;
+// The side panel's width; the map's camera centres the player in what is
+// left of the window beside it.
+inline constexpr float kSidePanelWidth = 230.0f;
 inline constexpr float kPanelMargin = 10.0f;  // cursor inset on the left and top
 inline constexpr float kWrapMargin = 20.0f;   // wrap width = cursor width - this - indent
 inline constexpr float kLineSpacing = 2.0f;   // added to every line's measured height

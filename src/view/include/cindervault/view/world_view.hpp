@@ -22,11 +22,6 @@ namespace cinder::view {
 
 // A 32-pixel sheet cell is drawn at one and a half times its size.
 inline constexpr float kCellPixels = 48.0f;
-// The strip at the right edge of the window kept for the side panel.
-inline constexpr float kPanelReserve = 230.0f;
-// The sprite sheet's size in pixels; source rectangles are divided by it.
-inline constexpr std::int32_t kSheetWidth = 160;
-inline constexpr std::int32_t kSheetHeight = 576;
 
 // Larger is in front; the HUD draws from 0.5 up, so the map stays behind it.
 inline constexpr float kCorpseDepth = 0.1f;
@@ -43,17 +38,6 @@ inline constexpr render::Color kHeartFillTint{0.7f, 0.05f, 0.05f, 1.0f};     // 
 // One heart stands for this many hit points; at most this many per row.
 inline constexpr std::int32_t kHitPointsPerHeart = 4;
 inline constexpr std::int32_t kHeartsPerRow = 3;
-// Heart pieces of sheet row 2, 12 x 12 pixels each.
-// Whole and three-quarter pieces on the top half, half and quarter below.
-inline constexpr std::int32_t kHeartPiecePixels = 12;
-inline constexpr std::int32_t kHeartRowTop = 64;
-inline constexpr Rect kHeartWhole{0, kHeartRowTop, kHeartPiecePixels, kHeartPiecePixels};
-inline constexpr Rect kHeartThreeQuarters{kHeartPiecePixels, kHeartRowTop, kHeartPiecePixels,
-                                          kHeartPiecePixels};
-inline constexpr Rect kHeartHalf{0, kHeartRowTop + kHeartPiecePixels, kHeartPiecePixels,
-                                 kHeartPiecePixels};
-inline constexpr Rect kHeartQuarter{kHeartPiecePixels, kHeartRowTop + kHeartPiecePixels,
-                                    kHeartPiecePixels, kHeartPiecePixels};
 
 // What one frame of the map is drawn with: recomputed every frame.
 struct WorldView {

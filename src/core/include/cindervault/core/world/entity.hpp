@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cindervault/core/world/items.hpp"
+#include "cindervault/core/world/sheet.hpp"
 #include "cindervault/core/world/types.hpp"
 
 namespace cinder {
@@ -30,8 +31,8 @@ struct Entity {
   std::optional<std::vector<StatusEffect>> effects;
   std::int32_t x = 0;
   std::int32_t y = 0;
-  Rect sprite{0, 0, kSpriteCellPixels, kSpriteCellPixels};  // first animation frame
-  Tween offset_x{0.0f, 0.0f, 0.0f};                         // draw offset in cells, eases toward 0
+  Rect sprite{0, 0, sheet::kCellPixels, sheet::kCellPixels};  // first animation frame
+  Tween offset_x{0.0f, 0.0f, 0.0f};  // draw offset in cells, eases toward 0
   Tween offset_y{0.0f, 0.0f, 0.0f};
   Tween alpha{1.0f, 1.0f, 1.0f};  // opacity
   Tween angle{0.0f, 0.0f, 0.0f};  // rotation in radians

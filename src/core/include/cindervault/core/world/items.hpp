@@ -36,7 +36,6 @@ inline constexpr std::array kAllItemKinds{
 
 std::string_view item_name(ItemKind kind);
 std::string_view item_description(ItemKind kind);
-std::int32_t item_sprite_row(ItemKind kind);
 Rect item_sprite(ItemKind kind);
 
 bool is_stopwatch(ItemKind kind);

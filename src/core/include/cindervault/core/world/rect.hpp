@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Rectangles of cells (rooms) and of sprite-sheet pixels (sprite cells).
+// Rectangles of cells (rooms) and of sprite-sheet pixels (sheet.hpp).
 
 #include <cstdint>
 
@@ -19,13 +19,5 @@ struct Rect {
 
   friend bool operator==(const Rect&, const Rect&) = default;
 };
-
-// Sprite-sheet cells are 32 x 32 pixels; every template uses column 0.
-inline constexpr std::int32_t kSpriteCellPixels = 32;
-
-// The sprite cell at column 0 of the given sheet row.
-constexpr Rect sprite_cell(std::int32_t row) {
-  return Rect{0, kSpriteCellPixels * row, kSpriteCellPixels, kSpriteCellPixels};
-}
 
 }  // namespace cinder
