@@ -36,13 +36,14 @@ TEST(Result, HoldsTheError) {
   EXPECT_THROW(static_cast<void>(r.value()), std::bad_variant_access);
 }
 
-// Reaching for the side a Result does not hold never reads garbage.
+// Reaching for the side a Result does not hold never reads garbage. (Where no
+// child process can be started, as under emscripten, the check is skipped.)
 TEST(ResultDeathTest, WrongSideEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Result<int> value = half(8);
   const Result<int> error = half(7);
-  EXPECT_DEATH(static_cast<void>(value.error()), "");
-  EXPECT_DEATH(static_cast<void>(*error), "");
+  EXPECT_DEATH_IF_SUPPORTED(static_cast<void>(value.error()), "");
+  EXPECT_DEATH_IF_SUPPORTED(static_cast<void>(*error), "");
 }
 
 TEST(Result, FailureFromALiteralIsAString) {

@@ -79,7 +79,7 @@ TEST(CellIndex, AgreesWithAScanAfterTurnsAndMoves) {
 
     // Moves in every direction, and spawns into new slots, kept as they go.
     for (int step = 0; step < 300; ++step) {
-      const std::size_t k = choose.below(world.entities.size() + 1);
+      const auto k = static_cast<std::size_t>(choose.below(world.entities.size() + 1));
       if (k == world.entities.size()) {
         world.entities.push_back(
             place(templates::fire(), world.entities[0].x, world.entities[0].y));

@@ -136,7 +136,7 @@ TEST(Spawn, AlwaysReusesTheLowestRemovedSlotWhateverTheOrderOfRemovals) {
   for (int step = 0; step < 4000; ++step) {
     const std::uint64_t choice = roll(10);
     if (choice < 4) {
-      remove_entity(world, 1 + roll(world.entities.size() - 1));
+      remove_entity(world, static_cast<std::size_t>(1 + roll(world.entities.size() - 1)));
     } else if (choice == 4 && step % 500 == 0) {
       next_level(world);
       world.depth = 1;
