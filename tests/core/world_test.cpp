@@ -182,8 +182,12 @@ TEST(Spawn, TakesTheSlotOfEveryKindOfRemoval) {
     ASSERT_TRUE(world.entities[slot].removed);
     ASSERT_EQ(lowest_removed(world), slot);
     EXPECT_EQ(add(world, templates::skeleton(), 8, 5), slot);
-    // The next one has no removed slot left and goes to the end.
-    EXPECT_EQ(add(world, templates::skeleton(), 8, 4), lowest_removed(world));
+    // The next one has no removed slot left and goes to the end. (The end is
+    // read before the spawn: the order in which a call's arguments are
+    // evaluated is the compiler's choice.)
+    const std::size_t end = lowest_removed(world);
+    EXPECT_EQ(end, world.entities.size());
+    EXPECT_EQ(add(world, templates::skeleton(), 8, 4), end);
     EXPECT_EQ(world.entities.size(), 5U);
   }
 }
