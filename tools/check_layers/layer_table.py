@@ -16,6 +16,7 @@ LIBRARY_HEADERS = {
     # the operating system's interface beyond the C++ library: processes,
     # signals, the dynamic loader
     "POSIX": re.compile(r"^(unistd|signal|dlfcn)\.h$|^sys/[a-z]+\.h$"),
+    "Emscripten": re.compile(r"^emscripten(\.h$|/)"),
 }
 # Libraries whose headers name their other headers with macros, as
 # FreeType does (`#include FT_FREETYPE_H` after <ft2build.h>).

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace cinder::render;
+using cinder::Result;
 
 struct Drawn {
   int width = 0;

@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+// Cindervault in a web browser. The same start-up as the desktop's main(),
+// then the same frame (run_frame) once per frame the browser displays: a
+// page may not loop by itself, so the browser's frame callback stands in for
+// the desktop's loop. The page (web/index.html) shows the canvas once the
+// game has started and a message when it could not.
+#include <emscripten.h>
+
+#include <memory>
+
+#include "cindervault/app/console_logger.hpp"
+#include "cindervault/app/shell.hpp"
+#include "cindervault/assets/assets.hpp"
+
+namespace {
+
+using cinder::app::FrameOutcome;
+using cinder::app::Shell;
+
+// clang-format off
+EM_JS(void, tell_page_started, (), {
+  if (Module.onGameStarted) Module.onGameStarted();
+});
+EM_JS(void, tell_page_failed, (const char* message), {
+  if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(message));
+});
+// clang-format on
+
+void frame(void* running) {
+  auto& shell = *static_cast<std::unique_ptr<Shell>*>(running);
+  if (run_frame(*shell) == FrameOutcome::Quit) {
+    emscripten_cancel_main_loop();
+    shell.reset();  // shutdown, in the reverse order of start-up
+  }
+}
+
+}  // namespace
+
+int main() {
+  // Installed before anything can log, and alive as long as the page.
+  static cinder::app::ConsoleLogger logger;
+  cinder::app::install_logger(logger);
+
+  cinder::app::StartupResult started = cinder::app::start_up({
+      .sheet_png = cinder::assets::sprite_sheet_png(),
+      .font_ttf = cinder::assets::font_ttf(),
+      .window_icon_png = {},  // the page's favicon stands for the window icon
+  });
+  if (!started) {
+    // Whatever start-up made is released by now; the log lines say why.
+    const cinder::app::StartupFailure& failure = started.error();
+    tell_page_failed(failure.message.c_str());
+    return failure.exit_status;
+  }
+  // The game outlives main(): the browser calls frame() until the page goes.
+  static std::unique_ptr<Shell> shell = std::move(*started);
+  tell_page_started();
+  emscripten_set_main_loop_arg(frame, &shell, 0, false);
+  return 0;
+}
