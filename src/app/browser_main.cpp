@@ -51,7 +51,7 @@ int main() {
     // Whatever start-up made is released by now; the log lines say why.
     const cinder::app::StartupFailure& failure = started.error();
     tell_page_failed(failure.message.c_str());
-    return failure.exit_status;
+    return cinder::app::status_code(failure.exit_status);
   }
   // The game outlives main(): the browser calls frame() until the page goes.
   static std::unique_ptr<Shell> shell = std::move(*started);
