@@ -116,29 +116,32 @@ expect_log "${NO_VIDEO}no display found" "no display"
 # With a display, the unknown driver's error is also shown in a box. Killing
 # the game while the box is up takes the box away too, and with it the last
 # holder of the pipe a caller reads the game's output from.
-mkfifo "$WORK/pipe"
-cat "$WORK/pipe" >"$WORK/game.log" &
-READER=$!
-env SDL_VIDEODRIVER=no-such-driver --default-signal=TERM "$GAME" >"$WORK/pipe" 2>&1 &
-GAME_PID=$!
 box_up() { xwininfo -root -children 2>/dev/null | grep -q '"Cindervault"'; }
-for _ in $(seq 1 100); do
-  box_up && break
-  sleep 0.1
+for signal in TERM INT; do
+  rm -f "$WORK/pipe"
+  mkfifo "$WORK/pipe"
+  cat "$WORK/pipe" >"$WORK/game.log" &
+  READER=$!
+  env --default-signal=INT,TERM SDL_VIDEODRIVER=no-such-driver "$GAME" >"$WORK/pipe" 2>&1 &
+  GAME_PID=$!
+  for _ in $(seq 1 100); do
+    box_up && break
+    sleep 0.1
+  done
+  box_up || fail "no error box appeared (are the X fonts of xfonts-base installed?)"
+  kill -"$signal" "$GAME_PID"
+  expect_exit 3 "SIG$signal while the error box is shown"
+  for _ in $(seq 1 50); do
+    kill -0 "$READER" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$READER" 2>/dev/null; then
+    kill "$READER"
+    fail "SIG$signal: the error box outlived the game and kept its output open"
+  fi
+  box_up && fail "SIG$signal: the error box is still on the screen"
+  expect_log "${NO_VIDEO}no-such-driver not available" "an unknown video driver"
 done
-box_up || fail "no error box appeared (are the X fonts of xfonts-base installed?)"
-kill -TERM "$GAME_PID"
-expect_exit 3 "SIGTERM while the error box is shown"
-for _ in $(seq 1 50); do
-  kill -0 "$READER" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$READER" 2>/dev/null; then
-  kill "$READER"
-  fail "the error box outlived the game and kept its output open"
-fi
-box_up && fail "the error box is still on the screen"
-expect_log "${NO_VIDEO}no-such-driver not available" "an unknown video driver"
 
 # The X server killed under the running game: 5, at once.
 start_game "$GAME"
