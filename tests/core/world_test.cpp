@@ -192,6 +192,24 @@ TEST(Spawn, TakesTheSlotOfEveryKindOfRemoval) {
   }
 }
 
+TEST(Spawn, ASlotNotedRemovedTwiceIsHandedOutOnce) {
+  // A caller that flags a removal and notes it after remove_entity already
+  // did leaves two entries for one slot; the second, stale once the slot
+  // is reused, must not hand out the living entity's slot again.
+  World world = world_with_player(2, 3);
+  add(world, templates::skeleton(), 4, 4);
+  add(world, templates::zombie(), 6, 4);
+  remove_entity(world, 1);
+  note_removed(world, 1);
+
+  EXPECT_EQ(add(world, templates::fire(), 5, 5), 1U);
+  EXPECT_EQ(add(world, templates::fire(), 6, 5), 3U);
+  EXPECT_EQ(world.entities[1].ai_kind, AiKind::Fire);
+  EXPECT_FALSE(world.entities[1].removed);
+  EXPECT_EQ(world.entities.size(), 4U);
+  expect_aligned(world);
+}
+
 TEST(Spawn, WithoutPreviousEntitiesOnlyTheTwoListsGrow) {
   World world;
   spawn(world, templates::player());
