@@ -16,8 +16,8 @@
 # - The resident set is sampled every ten seconds, each time at 800x600.
 #   The warm-up is the first minute (the first half of a one-minute run);
 #   a later sample more than 1 MB above the one at its end fails. Sizes up
-#   to 5000x5000 are visited in the warm-up too, so that the buffers'
-#   high-water marks are reached before it ends.
+#   to 5000x5000 are visited in the warm-up too, every room shown, so that
+#   the buffers' high-water marks are reached before it ends.
 source "$(dirname "$0")/window_lib.sh"
 
 game=$1
@@ -144,7 +144,17 @@ xdotool windowmove "$WID" 0 0
 start=$SECONDS
 echo "soak: $minutes min, seed $seed"
 
-# The extremes first, while the warm-up lasts.
+# The renderer keeps the buffers of the largest frame it has drawn, to draw
+# the next one without allocating; so the warm-up draws the largest: every
+# room shown (debug mode) in a 5000x5000 window. Then the other extremes.
+xdotool key F3
+resize 5000 5000
+from=$(frames)
+while [ $(($(frames) - from)) -lt 3 ]; do
+  sleep 0.5
+  alive
+done
+xdotool key F3
 for size in "1 1" "5000 5000" "1 5000" "5000 1"; do
   read -r w h <<<"$size"
   resize "$w" "$h"

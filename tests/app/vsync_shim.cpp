@@ -13,9 +13,13 @@
 // With VSYNC_SHIM_FRAMES naming a file, it also counts the swaps and keeps
 // the count in that file, rewritten about once a second and when the game
 // exits: the soak (soak_test.sh) reads it to know that the game still
-// presents frames, and how many it presented.
+// presents frames, and how many it presented. Before each write it hands
+// the allocator's free pages back to the system (malloc_trim), so that the
+// resident set the soak samples is what the game holds: a huge frame leaves
+// megabytes of freed blocks in the heap, which glibc otherwise keeps.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -76,6 +80,7 @@ class FrameCounter {
   void count(const timespec& now) {
     ++frames_;
     if (fd_ < 0 || before(now, next_write_)) return;
+    malloc_trim(0);
     write_count();
     next_write_ = now;
     ++next_write_.tv_sec;
