@@ -63,8 +63,9 @@ def read_catalogue(sprite_dir):
 def header_text(sprites, pieces):
     """The catalogue as a C++ header, formatted as the house style does."""
     lines = [
-        "// SPDX-FileCopyrightText: 2026 The Cindervault developers",
-        "// SPDX-License-Identifier: MIT",
+        # Split so that the licence tools read only this file's own header.
+        "// SPDX-" "FileCopyrightText: 2026 The Cindervault developers",
+        "// SPDX-" "License-Identifier: MIT",
         "// The sprite sheet's catalogue: its size and where each drawing lies.",
         "// Made by tools/make_sheet/make_sheet.py from assets/sprites, with the",
         "// sheet itself; edit the drawings and make both again, never this file.",
