@@ -4,7 +4,9 @@
 # Runs one fuzzer from its seed corpus. libFuzzer adds what it finds to the
 # first corpus folder only, so the source tree is never written: that is a
 # working corpus in the output folder. A crashing input is kept there as
-# crash-<hash> (or leak-, timeout-, oom-).
+# crash-<hash> (or leak-, timeout-, oom-). The time limit of one input is
+# wall-clock time, so it is generous: at nice 19 on a busy machine a
+# fuzzer may wait seconds for a core, and only a hang should fail.
 #
 # As ctest runs it: a fresh working corpus each time (<output>/fresh), and
 # the options given (a fixed number of executions from a fixed random seed),
@@ -32,4 +34,4 @@ else
   rm -rf "$corpus"
 fi
 mkdir -p "$corpus"
-exec "$fuzzer" -artifact_prefix="$out/" -timeout=10 -print_final_stats=1 "$@" "$corpus" "$seeds"
+exec "$fuzzer" -artifact_prefix="$out/" -timeout=60 -print_final_stats=1 "$@" "$corpus" "$seeds"
