@@ -5,6 +5,9 @@
 # what the native one prints: the same bytes on standard output and on
 # standard error, and the same exit status, for every case of the table.
 #   wasm_matches_native.sh <native cindervault-sim> <cindervault-sim.js>
+# Arguments are valid UTF-8: Node hands a program its arguments as text, so
+# a byte that is not UTF-8 reaches the emscripten simulator as U+FFFD and
+# its message quotes '\xef' where the native one quotes the byte itself.
 set -euo pipefail
 
 native=$1
