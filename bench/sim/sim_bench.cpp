@@ -13,26 +13,17 @@
 // odd ones; the benchmark prints the medians, their ratio and the larger
 // run's peak resident memory.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.hpp"
 
 namespace {
 
-struct Child {
-  double seconds = 0.0;
-  double peak_mb = 0.0;  // the child's peak resident set (VmHWM), from wait4
-  bool ok = false;
-};
+using cinder::bench::Child;
+using cinder::bench::median;
 
 constexpr int kTurns = 20;
 
@@ -42,30 +33,7 @@ Child run_sim(int spawns) {
                            std::string(static_cast<std::size_t>(kTurns), '.');
   const char* argv[] = {CINDERVAULT_SIM_PATH, "play", "--seed", "1", "--debug", "--keys",
                         keys.c_str(),         nullptr};
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-  Child child;
-  const auto begin = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, argv[0], &files, nullptr, const_cast<char**>(argv), environ);
-  posix_spawn_file_actions_destroy(&files);
-  if (spawned != 0) return child;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return child;
-  child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  child.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-  child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return child;
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+  return cinder::bench::run_child(argv, cinder::bench::Stderr::Keep);
 }
 
 constexpr int kSmall = 10'000;
