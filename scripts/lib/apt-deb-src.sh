@@ -77,6 +77,12 @@ private=(
   -o "Dir::State::Lists=$root/lists"
   -o "Dir::Cache=$root/cache"
 )
+# As root, apt downloads as its own user _apt, who cannot enter root's home
+# where the cache is; apt would then fetch as root anyway, with a warning.
+# The files are checked against the archive's signed index either way.
+if [ "$(id -u)" -eq 0 ]; then
+  private+=(-o APT::Sandbox::User=root)
+fi
 # The lists are brought up to date on every call (apt fetches only what
 # changed), so the source of a package version the archive has just
 # published is found.
