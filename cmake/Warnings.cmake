@@ -1,6 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-# cindervault_warnings(target): the house warning set for our own code.
+# cindervault_warnings: an interface library that carries the house warning
+# set for our own code (errors with CINDERVAULT_WERROR). A target gets the
+# warnings by linking it privately, so they never reach its users:
+#   target_link_libraries(<target> PRIVATE cindervault_warnings)
 add_library(cindervault_warnings INTERFACE)
 target_compile_options(cindervault_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow

@@ -1,24 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-# Makes Debian's source packages known to apt, so `apt-get source` can fetch
-# the libraries the web build compiles with emcc. The deb-src entries are
-# copies of the Debian archive entries this machine already uses (same
-# mirror, suites, components and signing key), written to a file of our own;
-# nothing else in apt's configuration changes. Does nothing when apt already
-# knows a source package.
+# Runs one apt-get command (for the web build, `apt-get source`) with
+# Debian's source packages known to it, without changing apt's configuration
+# or its state: the deb-src entries are copies of the Debian archive entries
+# this machine already uses (same mirror, suites, components and signing
+# key), written to a sources folder of our own in the build's cache
+# (${XDG_CACHE_HOME:-~/.cache}/cindervault/apt-src/), with its own package
+# lists beside it; apt reads them for this one call only. Nothing under
+# /etc/apt or /var/lib/apt is written, and no root rights are needed.
+#   scripts/lib/apt-deb-src.sh source -qq zlib=1:1.2.13.dfsg-1
 set -euo pipefail
 
-if apt-cache showsrc zlib 2>/dev/null | grep -q '^Package:'; then
-  exit 0
-fi
+root=${CINDERVAULT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cindervault}/apt-src
+mkdir -p "$root/sources.list.d" "$root/lists/partial" "$root/cache/archives/partial"
 
-sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
-fi
-
-target=/etc/apt/sources.list.d/cindervault-deb-src.sources
 entries=$(
   python3 - <<'EOF'
 import glob, re
@@ -68,9 +64,27 @@ print("\n\n".join(stanzas))
 EOF
 )
 if [ -z "$entries" ]; then
-  echo "apt-deb-src: no Debian archive found in apt's sources; add a deb-src entry by hand" >&2
+  echo "apt-deb-src: no Debian archive found in apt's sources" >&2
   exit 1
 fi
-printf '# Source packages for the web build (scripts/lib/apt-deb-src.sh): copies of the Debian deb entries of this machine.\n%s\n' "$entries" |
-  "${sudo_cmd[@]}" tee "$target" >/dev/null
-"${sudo_cmd[@]}" apt-get update -qq
+printf '# Source packages for the web build (scripts/lib/apt-deb-src.sh): copies of the Debian deb entries of this machine.\n%s\n' "$entries" \
+  >"$root/sources.list.d/debian-src.sources"
+: >"$root/sources.list"
+
+private=(
+  -o "Dir::Etc::SourceList=$root/sources.list"
+  -o "Dir::Etc::SourceParts=$root/sources.list.d"
+  -o "Dir::State::Lists=$root/lists"
+  -o "Dir::Cache=$root/cache"
+)
+# As root, apt downloads as its own user _apt, who cannot enter root's home
+# where the cache is; apt would then fetch as root anyway, with a warning.
+# The files are checked against the archive's signed index either way.
+if [ "$(id -u)" -eq 0 ]; then
+  private+=(-o APT::Sandbox::User=root)
+fi
+# The lists are brought up to date on every call (apt fetches only what
+# changed), so the source of a package version the archive has just
+# published is found.
+apt-get "${private[@]}" update -qq
+apt-get "${private[@]}" "$@"

@@ -30,12 +30,12 @@ em_version=$(safe "$(dpkg-query -W -f='${Version}' emscripten)")
 
 # fetch <source package> <version> <dir>: unpacks the Debian source (with
 # Debian's patches applied) into <dir>; apt checks it against the archive's
-# signed index.
+# signed index. apt-deb-src.sh gives apt the source entries for this call
+# only; apt's configuration is left as it is.
 fetch() {
   local pkg=$1 version=$2 dir=$3
-  "$repo/scripts/lib/apt-deb-src.sh"
   mkdir -p "$dir/fetch"
-  (cd "$dir/fetch" && apt-get source -qq "$pkg=$version" >&2)
+  (cd "$dir/fetch" && "$repo/scripts/lib/apt-deb-src.sh" source -qq "$pkg=$version" >&2)
   find "$dir/fetch" -mindepth 1 -maxdepth 1 -type d -print -quit
 }
 

@@ -6,6 +6,11 @@
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "cindervault/game/key_bindings.hpp"
+
 namespace cinder::app {
 namespace {
 
@@ -52,6 +57,45 @@ TEST(Keyboard, TheKeypadFunctionKeysAndOtherKeysAreUnbound) {
                                  SDLK_e,         SDLK_ESCAPE, SDLK_TAB,  SDLK_LSHIFT, SDLK_LCTRL};
   for (const SDL_Keycode key : unbound) {
     EXPECT_EQ(command_for_key(key), std::nullopt) << SDL_GetKeyName(key);
+  }
+}
+
+// Every key code SDL can send that is the key of its name: the characters,
+// and the key of every scancode (arrows, function keys, the keypad,
+// modifiers). A few rare keys share a name with a common one (SDL calls
+// its second Return key "Return" too); the name means the common one.
+std::vector<SDL_Keycode> every_key_code() {
+  std::vector<SDL_Keycode> candidates;
+  for (SDL_Keycode c = 1; c < 128; ++c)
+    candidates.push_back(c);
+  for (int s = 0; s < SDL_NUM_SCANCODES; ++s) {
+    candidates.push_back(SDL_SCANCODE_TO_KEYCODE(static_cast<SDL_Scancode>(s)));
+  }
+  std::vector<SDL_Keycode> keys;
+  for (const SDL_Keycode key : candidates) {
+    if (SDL_GetKeyFromName(SDL_GetKeyName(key)) == key) keys.push_back(key);
+  }
+  return keys;
+}
+
+// The window's map is the key table's: every key code SDL can send asks for
+// what the table binds to the key of that name, and nothing when the table
+// has no such key.
+TEST(Keyboard, EveryKeyAsksForWhatTheKeyTableBindsToIt) {
+  for (const SDL_Keycode key : every_key_code()) {
+    EXPECT_EQ(command_for_key(key), game::command_for_key_name(SDL_GetKeyName(key)))
+        << "key code " << key << " (" << SDL_GetKeyName(key) << ")";
+  }
+}
+
+// And every key of the table is one SDL knows by that name.
+TEST(Keyboard, EveryKeyOfTheTableIsAKeySdlSends) {
+  const std::vector<SDL_Keycode> keys = every_key_code();
+  for (const game::KeyBinding& binding : game::kKeyBindings) {
+    const bool sent = std::any_of(keys.begin(), keys.end(), [&](SDL_Keycode key) {
+      return binding.key == SDL_GetKeyName(key);
+    });
+    EXPECT_TRUE(sent) << "SDL names no key \"" << binding.key << '"';
   }
 }
 

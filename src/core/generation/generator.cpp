@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "cindervault/core/world/items.hpp"
 #include "occupancy.hpp"
 
 namespace cinder {
@@ -53,7 +54,7 @@ struct Sides {
 struct Builder {
   RandomSource& rng;
   std::int32_t depth;
-  const std::array<std::optional<ItemKind>, 2>& slots;
+  Inventory carried;  // what the player brings down: the item rooms pass it over
   std::vector<Entity> entities;
   std::vector<Rect> rooms;
   std::vector<Doorway> doorways;
@@ -66,17 +67,19 @@ struct Builder {
 };
 
 // A side is closed when a room already built covers its probe cell, which
-// lies inside the lattice neighbour on that side.
+// lies inside the lattice neighbour on that side, level with the doorways.
+// Any cell inside it would do; the probes below and to the right lie one
+// cell past the neighbour's doorway line, and the levels were built so.
 Sides open_sides(const std::vector<Rect>& rooms, std::int32_t rx, std::int32_t ry) {
   const auto covered = [&rooms](std::int32_t cx, std::int32_t cy) {
     return std::any_of(rooms.begin(), rooms.end(),
                        [=](const Rect& room) { return room.contains(cx, cy); });
   };
   return Sides{
-      !covered(rx + 5, ry - 3),
-      !covered(rx + 5, ry + 10),
-      !covered(rx - 5, ry + 3),
-      !covered(rx + 16, ry + 3),
+      !covered(rx + kDoorwayColumn, ry + kDoorwayRow - kRoomPitchY),
+      !covered(rx + kDoorwayColumn, ry + kDoorwayRow + kRoomPitchY + 1),
+      !covered(rx + kDoorwayColumn - kRoomPitchX, ry + kDoorwayRow),
+      !covered(rx + kDoorwayColumn + kRoomPitchX + 1, ry + kDoorwayRow),
   };
 }
 
@@ -151,17 +154,13 @@ void scatter(Builder& b, const Entity& tmpl, std::int32_t rx, std::int32_t ry) {
   }
 }
 
-bool held(const std::array<std::optional<ItemKind>, 2>& slots, ItemKind kind) {
-  return slots[0] == kind || slots[1] == kind;
-}
-
 void place_item(Builder& b, std::int32_t cx, std::int32_t cy) {
   const std::uint32_t pool =
       b.depth <= kSmallPoolDepth ? kSmallPool : static_cast<std::uint32_t>(kItemTable.size());
   std::uint32_t i = b.rng.roll_below(pool);
   // Held items are passed over, the next row taken, at most three times.
   // A held tick stopwatch is not the table's tock stopwatch.
-  for (std::int32_t reroll = 0; reroll < kItemRerolls && held(b.slots, kItemTable[i]); ++reroll) {
+  for (std::int32_t reroll = 0; reroll < kItemRerolls && b.carried.holds(kItemTable[i]); ++reroll) {
     i = (i + 1) % pool;
   }
   b.add(templates::item(kItemTable[i]), cx, cy);
@@ -234,13 +233,16 @@ std::vector<PlannedRoom> room_plan(std::int32_t depth) {
       {RoomContent::Monsters,
        static_cast<std::int32_t>(std::clamp<std::int64_t>((3 * d) / 2, INT32_MIN, INT32_MAX))},
   }};
+  // The first four rooms are on every level; each level number adds one
+  // more of the rest, up to the whole plan.
   const std::int32_t extra = std::min(std::max(depth, 0), kMaxExtraRooms);
-  return {full.begin(), full.begin() + 4 + extra};
+  const auto always = static_cast<std::ptrdiff_t>(full.size()) - kMaxExtraRooms;
+  return {full.begin(), full.begin() + always + extra};
 }
 
 GeneratedLevel generate(RandomSource& rng, std::int32_t depth,
                         const std::array<std::optional<ItemKind>, 2>& slots) {
-  Builder b{rng, depth, slots, {}, {}, {}, OccupancyGrid{}};
+  Builder b{rng, depth, Inventory{.slots = slots}, {}, {}, {}, OccupancyGrid{}};
   b.entities.reserve(320);
   for (const PlannedRoom& plan : room_plan(depth))
     build_room(b, plan);
