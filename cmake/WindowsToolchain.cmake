@@ -28,6 +28,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Everything linked statically, the compiler's own runtime too, so that a
 # program is one .exe with no MinGW DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# No link time in the PE header: the same sources give the same bytes. A
+# release build leaves out the symbols at link time, as strip would put the
+# time back.
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--no-insert-timestamp")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # pkg-config (libspng's .pc file) looks in the libraries' prefix, which the
 # build adds from CMAKE_PREFIX_PATH, and in the mingw sysroot, never among
