@@ -9,7 +9,10 @@
 # Wine turns the arguments into the program's wide command line in the
 # locale's character set, so the runs are made in a UTF-8 locale, as a
 # Windows console hands UTF-16 to the program whatever its code page.
-set -euo pipefail
+set -uo pipefail
+# Not -e: a case that goes wrong in any way is reported and the table goes
+# on; any other failing command says where it was.
+trap 'echo "sim_matches_linux.sh: line $LINENO: a command failed with status $?" >&2' ERR
 
 wine=$1
 prefix=$2
@@ -19,7 +22,7 @@ if [ ! -x "$linux" ]; then
   echo "no Linux simulator at '$linux': build it first (scripts/test builds build/test)" >&2
   exit 1
 fi
-work=$(mktemp -d)
+work=$(mktemp -d) || exit 1
 trap 'rm -rf "$work"' EXIT
 export LC_ALL=C.UTF-8
 
@@ -77,12 +80,11 @@ for entry in "${cases[@]}"; do
   eval "args=($quoted_args)"
   name="cindervault-sim ${quoted_args:0:100}"
 
-  set +e
-  "$linux" "${args[@]}" >"$work/linux.out" 2>"$work/linux.err"
-  linux_status=$?
-  "$wine" "$prefix" "$windows" "${args[@]}" >"$work/windows.out" 2>"$work/windows.err" </dev/null
-  windows_status=$?
-  set -e
+  linux_status=0
+  "$linux" "${args[@]}" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+  windows_status=0
+  "$wine" "$prefix" "$windows" "${args[@]}" >"$work/windows.out" 2>"$work/windows.err" </dev/null ||
+    windows_status=$?
 
   problems=()
   [ "$linux_status" = "$expected" ] ||
