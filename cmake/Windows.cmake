@@ -16,9 +16,11 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine.sh
                                     ${CINDERVAULT_WINEPREFIX})
 endif()
-# The Linux simulator the Windows one is compared with (tests/windows).
+# The Linux programs the Windows ones are compared with (tests/windows).
 set(CINDERVAULT_NATIVE_SIM "" CACHE FILEPATH
     "The Linux cindervault-sim whose output the Windows one must repeat")
+set(CINDERVAULT_NATIVE_RENDER_SCENE "" CACHE FILEPATH
+    "The Linux render_scene whose picture the Windows one must repeat")
 
 # zlib by its file: -lz would find the DLL's import library first.
 find_library(CINDERVAULT_ZLIB_STATIC NAMES libz.a REQUIRED)
