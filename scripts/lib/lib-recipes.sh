@@ -28,6 +28,8 @@
 # given to lib_build; a later run finds it there. Bump a revision when the
 # options of that library change on that platform.
 # shellcheck shell=bash
+# The variables above come from the script that sources this file:
+# shellcheck disable=SC2154,SC2153
 
 lib_jobs=$(nproc)
 
