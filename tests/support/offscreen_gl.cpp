@@ -17,7 +17,7 @@ namespace cinder::test_support {
 
 OffscreenGl::OffscreenGl(int width, int height, const char* title)
     : width_(width), height_(height) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_Init(0) != 0) {
     error_ = std::string("SDL: ") + SDL_GetError();
     return;

@@ -17,6 +17,8 @@ LIBRARY_HEADERS = {
     # signals, the dynamic loader
     "POSIX": re.compile(r"^(unistd|signal|dlfcn)\.h$|^sys/[a-z]+\.h$"),
     "Emscripten": re.compile(r"^emscripten(\.h$|/)"),
+    # the Windows API and the C runtime's stream modes, for the Windows build
+    "Windows": re.compile(r"^(windows|shellapi|io|fcntl)\.h$"),
 }
 # Libraries whose headers name their other headers with macros, as
 # FreeType does (`#include FT_FREETYPE_H` after <ft2build.h>).
