@@ -79,10 +79,13 @@ export async function launch(extra = []) {
 // A virtual X display of its own (Xvfb picks a free number): { display, stop }.
 async function virtualDisplay() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'inherit', 'pipe'] });
+                     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  // Xvfb reports every display number it finds taken: only a failure counts.
+  let errors = '';
+  xvfb.stderr.on('data', (chunk) => { errors += chunk; });
   const display = await new Promise((resolve, reject) => {
     let text = '';
-    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (status ${code}) before it named its display`)));
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (status ${code}) before it named its display: ${errors}`)));
     xvfb.stdio[3].on('data', (chunk) => {
       text += chunk;
       if (text.includes('\n')) resolve(`:${text.trim()}`);
