@@ -109,6 +109,19 @@ async function playing(browser, url) {
   await pressTable(page, engine);
   await tabAround(page, engine);
 
+  // The page's message over the game, for what happens after the start.
+  const message = await page.evaluate(() => {
+    const box = document.getElementById('message');
+    window.cindervaultShowMessage('The picture was lost.', true);
+    const shown = { visible: getComputedStyle(box).display !== 'none', text: box.textContent,
+                    reload: box.querySelector('button') !== null };
+    window.cindervaultShowMessage(null);
+    return { shown, hidden: getComputedStyle(box).display === 'none' };
+  });
+  check(message.shown.visible && /The picture was lost\./.test(message.shown.text) && message.shown.reload &&
+        message.hidden, 'cindervaultShowMessage shows a message with a reload button and takes it away',
+        JSON.stringify(message));
+
   await page.close();
   return problems;
 }
