@@ -3,12 +3,14 @@
 // Cindervault in a web browser. The same start-up as the desktop's main(),
 // then the same frame (run_frame) once per frame the browser displays: a
 // page may not loop by itself, so the browser's frame callback stands in for
-// the desktop's loop. The page (web/index.html) shows the canvas once the
-// game has started and a message when it could not.
+// the desktop's loop. The page (web/index.html, web/page.js) sizes the game
+// and shows a message when it could not start; browser_page.cpp is the seam
+// between the two.
 #include <emscripten.h>
 
 #include <memory>
 
+#include "browser_page.hpp"
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
@@ -31,8 +33,11 @@ void frame(void* running) {
   auto& shell = *static_cast<std::unique_ptr<Shell>*>(running);
   if (run_frame(*shell) == FrameOutcome::Quit) {
     emscripten_cancel_main_loop();
+    cinder::app::disconnect_page();
     shell.reset();  // shutdown, in the reverse order of start-up
+    return;
   }
+  cinder::app::count_frame();
 }
 
 }  // namespace
@@ -55,6 +60,7 @@ int main() {
   }
   // The game outlives main(): the browser calls frame() until the page goes.
   static std::unique_ptr<Shell> shell = std::move(*started);
+  cinder::app::connect_page(*shell);
   tell_page_started();
   emscripten_set_main_loop_arg(frame, &shell, 0, false);
   return 0;

@@ -1,0 +1,237 @@
+// SPDX-FileCopyrightText: 2026 The Cindervault developers
+// SPDX-License-Identifier: MIT
+// The game's page: sizes the game to the room it has, loads it, says in
+// words why it could not start, and keeps it playable offline through the
+// service worker (sw.js). The keys are the game's own business: it takes the
+// ones it binds while the canvas has focus (src/app/browser_page.cpp) and
+// leaves every other key to the browser. controls.js adds touch and gamepad.
+'use strict';
+(function () {
+  var canvas = document.getElementById('canvas');
+  var stage = document.getElementById('stage');
+  var message = document.getElementById('message');
+  var failed = false;
+  var started = false;
+
+  // What the page shows instead of the game, or over it: a heading, the
+  // details and, when asked, a button that reloads the page.
+  function showMessage(title, details, withReload) {
+    message.textContent = '';
+    var heading = document.createElement('h1');
+    heading.textContent = title;
+    message.appendChild(heading);
+    message.appendChild(document.createTextNode(details));
+    if (withReload) {
+      var again = document.createElement('button');
+      again.type = 'button';
+      again.textContent = 'Reload';
+      again.addEventListener('click', function () { location.reload(); });
+      message.appendChild(document.createElement('br'));
+      message.appendChild(again);
+    }
+    message.style.display = 'block';
+  }
+  function fail(title, details) {
+    if (failed) return;
+    failed = true;
+    canvas.style.display = 'none';
+    showMessage(title, details, false);
+  }
+
+  // The game's size. The canvas fills the stage (the page less the help line
+  // and the touch controls) from the first frame, as a desktop window opened
+  // maximised, and the game draws at the stage's size in CSS pixels, into a
+  // buffer of that many device pixels (CSS pixels times devicePixelRatio),
+  // so it is sharp at any zoom and on any screen. Below 640 x 400 the map
+  // would vanish beside the 230-pixel side panel: there the game draws at a
+  // larger logical size, at least 640 x 400 with the stage's proportions,
+  // and the canvas shows it scaled down to the stage.
+  var MIN_WIDTH = 640;
+  var MIN_HEIGHT = 400;
+  var view = null;  // the size last given to the game
+  function fit() {
+    var box = stage.getBoundingClientRect();
+    var width = Math.max(Math.floor(box.width), 1);
+    var height = Math.max(Math.floor(box.height), 1);
+    var scale = Math.max(1, MIN_WIDTH / width, MIN_HEIGHT / height);
+    var next = {
+      css: [width, height],
+      logical: [Math.round(width * scale), Math.round(height * scale)],
+      ratio: window.devicePixelRatio || 1,
+    };
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    if (!started) return;
+    if (view && view.logical[0] === next.logical[0] && view.logical[1] === next.logical[1] &&
+        view.ratio === next.ratio) {
+      view.css = next.css;
+      return;
+    }
+    view = next;
+    Module._cindervault_set_size(next.logical[0], next.logical[1]);
+  }
+  fit();
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
+  window.addEventListener('resize', fit);
+  // A new pixel density at the same size (the window moved to another
+  // screen, the browser's zoom): a media query on the current ratio ends
+  // matching; then watch the new one.
+  (function watchRatio() {
+    if (!window.matchMedia) return;
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    var changed = function () {
+      if (query.removeEventListener) query.removeEventListener('change', changed);
+      else query.removeListener(changed);
+      fit();
+      watchRatio();
+    };
+    if (query.addEventListener) query.addEventListener('change', changed);
+    else query.addListener(changed);
+  })();
+
+  // Focus: a click on the game gives it the keys (SDL cancels the mouse
+  // press, which would otherwise focus it), Tab moves them on to the page.
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+  canvas.addEventListener('pointerdown', function () { canvas.focus(); });
+  function showFocus() {
+    stage.classList.toggle('idle', document.activeElement !== canvas && !failed &&
+                           !document.getElementById('play').classList.contains('touch'));
+  }
+  canvas.addEventListener('focus', showFocus);
+  canvas.addEventListener('blur', showFocus);
+
+  // The keys that stand for the touch and gamepad controls' presses, as the
+  // browser's key codes: the game gets exactly what these keys give.
+  var KEY_CODES = { ArrowUp: 38, ArrowDown: 40, ArrowLeft: 37, ArrowRight: 39,
+                    '.': 190, ',': 188, Enter: 13, r: 82 };
+
+  // The page's interface for controls.js, for the web tests, and for a
+  // message over the game (window.cindervaultShowMessage(text, withReload)
+  // shows one, cindervaultShowMessage(null) takes it away).
+  window.cindervault = {
+    press: function (key) {
+      return started && key in KEY_CODES && Module._cindervault_press_key(KEY_CODES[key]) === 1;
+    },
+    canRestart: function () { return started && Module._cindervault_can_restart() === 1; },
+    frames: function () { return started ? Module._cindervault_frames() : 0; },
+    view: function () { return view && { css: view.css.slice(), logical: view.logical.slice(),
+                                          ratio: view.ratio, buffer: [canvas.width, canvas.height] }; },
+    started: function () { return started; },
+    failed: function () { return failed; },
+    showFocus: showFocus,
+  };
+  window.cindervaultShowMessage = function (text, withReload) {
+    if (text === null || text === undefined) {
+      if (!failed) message.style.display = 'none';
+      return;
+    }
+    showMessage('Cindervault', String(text), !!withReload);
+  };
+
+  // Without WebGL the game cannot draw; say so instead of loading it. A
+  // scratch canvas asks, so that the game's canvas gets the context the game
+  // asks for.
+  var probe = document.createElement('canvas');
+  var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+  if (!gl) {
+    fail('Cindervault needs WebGL',
+         'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
+         'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
+         'browser, and reload the page.');
+    return;
+  }
+  var lose = gl.getExtension('WEBGL_lose_context');
+  if (lose) lose.loseContext();
+
+  var SERVE_IT = 'Serve this folder with a web server (for example: cd into it, run ' +
+                 'python3 -m http.server and open http://localhost:8000/) and open it from there.';
+
+  // The game's log: errors and warnings to the console as such, the rest as
+  // plain lines; errors are kept to explain a failed start.
+  var errorLines = [];
+  function logLine(line) {
+    if (/^\[ERROR\]/.test(line)) {
+      errorLines.push(line.replace(/^\[ERROR\]\s*(\[[^\]]*\]\s*)?/, ''));
+      console.error(line);
+    } else if (/^\[WARN\]/.test(line)) {
+      console.warn(line);
+    } else {
+      console.log(line);
+    }
+  }
+
+  window.Module = {
+    canvas: canvas,
+    print: logLine,
+    printErr: logLine,
+    onGameStarted: function () {
+      started = true;
+      fit();
+      canvas.focus();
+      showFocus();
+    },
+    onGameFailed: function (text) {
+      var why = errorLines.concat(text ? [text.trim()] : []).join('\n');
+      fail('Cindervault could not start', why || 'The game stopped during its start-up.');
+    },
+    onAbort: function (what) {
+      fail('Cindervault stopped', String(what || 'The game could not be loaded.'));
+    },
+  };
+
+  function loadGame() {
+    var script = document.createElement('script');
+    script.src = 'cindervault.js';
+    script.onerror = function () {
+      fail('Cindervault could not be loaded', 'cindervault.js did not load. ' + SERVE_IT);
+    };
+    document.body.appendChild(script);
+    canvas.focus();
+    showFocus();
+  }
+
+  // Opened from the disk, some browsers (Firefox) load the game and others
+  // (Chromium and its kin) refuse to read the WebAssembly file: ask first,
+  // and say what to do instead of failing on the way.
+  function fromDisk() {
+    fetch('cindervault.wasm').then(function (response) {
+      if (!response.ok) throw new Error(response.status);
+      loadGame();
+    }).catch(function () {
+      fail('Cindervault must be served',
+           'This browser does not load the game from a file on the disk. ' + SERVE_IT);
+    });
+  }
+
+  // Offline play. sw.js keeps the page, the game and the icons of one build
+  // together in one cache; a newer build is downloaded in the background
+  // while the page plays and waits there. On a later visit, before the game
+  // loads, the page switches to it whole and loads again, so that an old
+  // page never runs with a new game's files.
+  function withServiceWorker() {
+    var workers = navigator.serviceWorker;
+    var go = function () {
+      loadGame();
+      workers.register('sw.js').catch(function (error) {
+        console.warn('Cindervault will not play offline: ' + error.message);
+      });
+    };
+    workers.getRegistration().then(function (registration) {
+      if (!registration || !registration.waiting || !workers.controller) {
+        go();
+        return;
+      }
+      // Should the switch not come, the build the page has still plays.
+      var fallback = setTimeout(go, 10000);
+      workers.addEventListener('controllerchange', function () {
+        clearTimeout(fallback);
+        location.reload();
+      });
+      registration.waiting.postMessage('activate');
+    }).catch(go);
+  }
+
+  if (location.protocol === 'file:') fromDisk();
+  else if ('serviceWorker' in navigator) withServiceWorker();
+  else loadGame();
+})();
