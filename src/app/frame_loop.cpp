@@ -64,7 +64,7 @@ FrameOutcome run_frame(Shell& shell) {
   const game::FrameFlags flags = shell.game->flags();
   if (!drain_events(shell, flags)) return FrameOutcome::Quit;
 
-  shell.game->play_one_action();
+  shell.game->run_frame(game::Clock::now());
 
   int width = 0;
   int height = 0;
@@ -72,8 +72,6 @@ FrameOutcome run_frame(Shell& shell) {
   int drawable_h = 0;
   SDL_GetWindowSize(shell.window.get(), &width, &height);
   SDL_GL_GetDrawableSize(shell.window.get(), &drawable_w, &drawable_h);
-
-  shell.game->animate(game::Clock::now());
 
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);

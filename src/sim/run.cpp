@@ -21,11 +21,12 @@ void enter_debug_mode(game::Game& game) {
 }
 
 // One key is one frame of the game: the command is dispatched with the
-// frame's flags, then at most one queued turn is played.
+// frame's flags, then at most one queued turn is played. The printed state
+// holds no animation, so these frames take no time.
 void press(game::Game& game, const game::Command& command) {
   const game::FrameFlags flags = game.flags();
   game.dispatch(command, flags.can_restart);
-  game.play_one_action();
+  game.run_frame(std::nullopt);
 }
 
 }  // namespace
