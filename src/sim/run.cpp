@@ -9,9 +9,12 @@
 namespace cinder::sim {
 namespace {
 
-void print_world(const World& world, std::ostream& out) {
+// False once the output refused a write: the rest of the run could never
+// be read, so it is not computed.
+bool print_world(const World& world, std::ostream& out) {
   write_world_json(out, world);
   out << '\n';
+  return static_cast<bool>(out);
 }
 
 // Switches debug mode on as F3 does in the window, so that the game's own
@@ -31,14 +34,14 @@ void press(game::Game& game, const game::Command& command) {
 
 }  // namespace
 
-void run_play(const PlayRequest& request, std::ostream& out) {
+void run_play(const PlayRequest& request, KeyReader& keys, std::ostream& out) {
   game::Game game([seed = request.seed] { return new_world(seed); });
   if (request.debug) enter_debug_mode(game);
-  if (request.each) print_world(game.world(), out);
-  for (const char c : request.keys) {
-    // The command line has been checked: every character is a key.
-    if (const std::optional<game::Command> command = key_from_char(c)) press(game, *command);
-    if (request.each) print_world(game.world(), out);
+  if (request.each && !print_world(game.world(), out)) return;
+  while (const std::optional<char> c = keys.next()) {
+    // The keys have been checked: every character is a key.
+    if (const std::optional<game::Command> command = key_from_char(*c)) press(game, *command);
+    if (request.each && !print_world(game.world(), out)) return;
   }
   if (!request.each) print_world(game.world(), out);
 }
