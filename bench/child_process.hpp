@@ -20,18 +20,21 @@ namespace cinder::bench {
 
 struct Child {
   double seconds = 0.0;
-  double peak_mb = 0.0;  // the child's peak resident set (VmHWM), from wait4
-  bool ok = false;       // it ran and exited with status 0
+  double cpu_seconds = 0.0;  // the child's user and system time, from wait4
+  double peak_mb = 0.0;      // the child's peak resident set (VmHWM), from wait4
+  bool ok = false;           // it ran and exited with status 0
 };
 
 enum class Stderr { Keep, Discard };
 
 // Runs argv[0] with the arguments of the null-terminated `argv` to its end,
-// its standard output discarded (and its standard error too, if asked).
-inline Child run_child(const char* const argv[], Stderr stderr_output) {
+// its standard output discarded, or written to the file `output` (and its
+// standard error discarded too, if asked).
+inline Child run_child(const char* const argv[], Stderr stderr_output,
+                       const char* output = "/dev/null") {
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (stderr_output == Stderr::Discard) {
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
   }
@@ -46,6 +49,10 @@ inline Child run_child(const char* const argv[], Stderr stderr_output) {
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid) return child;
   child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const auto seconds_of = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  child.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   child.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return child;

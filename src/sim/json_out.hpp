@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The few JSON values the simulator's output is made of, written without
 // separators: each caller writes its own commas and brackets, in the
-// documented order. The bytes gather in a buffer that goes to the stream in
-// large pieces (and when the writer goes), since a stream write for every
+// documented order. The bytes gather in a buffer of 64 KiB that goes to the
+// stream when full and when the writer goes, since a stream write for every
 // token costs many times the bytes' own cost.
 #pragma once
 
@@ -12,12 +12,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "cindervault/core/world/rect.hpp"
+#include "cindervault/sim/float_text.hpp"
 
 namespace cinder::sim {
 
@@ -27,43 +30,55 @@ concept JsonInteger = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 
 class JsonOut {
  public:
-  explicit JsonOut(std::ostream& out) : out_(out) {}
+  // The buffer is not cleared first: only what is written is read.
+  explicit JsonOut(std::ostream& out) : out_(out), buffer_(new char[kBufferBytes]) {}
   JsonOut(const JsonOut&) = delete;
   JsonOut& operator=(const JsonOut&) = delete;
   ~JsonOut() { flush(); }
 
   // Hands what is gathered to the stream.
   void flush() {
-    if (buffer_.empty()) return;
-    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    buffer_.clear();
+    if (used_ == 0) return;
+    out_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+    used_ = 0;
   }
 
-  JsonOut& raw(std::string_view text) {
-    buffer_.append(text);
-    if (buffer_.size() >= kFlushBytes) flush();
+  // Inlined everywhere: most tokens are literals of a few bytes, whose
+  // copies the compiler then makes without a call.
+  [[gnu::always_inline]] JsonOut& raw(std::string_view text) {
+    if (text.size() > kBufferBytes - used_) [[unlikely]]
+      return raw_after_flush(text);
+    std::memcpy(buffer_.get() + used_, text.data(), text.size());
+    used_ += text.size();
     return *this;
+  }
+
+  // A literal's length is known where it is written, so the copy is too.
+  template <std::size_t N>
+  [[gnu::always_inline]] JsonOut& raw(const char (&text)[N]) {
+    return raw(std::string_view(text, N - 1));
   }
 
   template <JsonInteger Integer>
   JsonOut& number(Integer value) {
-    std::array<char, 24> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)error;  // 24 characters hold every 64-bit number
-    return raw({digits.data(), static_cast<std::size_t>(end - digits.data())});
+    // 24 characters hold every 64-bit number.
+    char* at = room(24);
+    const auto [end, error] = std::to_chars(at, at + 24, value);
+    (void)error;
+    used_ += static_cast<std::size_t>(end - at);
+    return *this;
   }
 
   // A single-precision value in the fewest digits that read back to the
   // same float. JSON has no infinity and no NaN: they are written as null.
   JsonOut& number(float value) {
     if (!std::isfinite(value)) return null();
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)error;  // 32 characters hold every float's shortest form
-    return raw({digits.data(), static_cast<std::size_t>(end - digits.data())});
+    char* at = room(kFloatTextBytes);
+    used_ += write_shortest_float(value, at);
+    return *this;
   }
 
-  JsonOut& boolean(bool value) { return raw(value ? "true" : "false"); }
+  JsonOut& boolean(bool value) { return value ? raw("true") : raw("false"); }
   JsonOut& null() { return raw("null"); }
 
   // A string in quotes, with the escapes JSON requires: the quote, the
@@ -95,7 +110,25 @@ class JsonOut {
   }
 
  private:
-  static constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+  static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
+
+  // The rare way of raw(): the buffer is full, or the text is larger than it.
+  JsonOut& raw_after_flush(std::string_view text) {
+    flush();
+    if (text.size() > kBufferBytes) {
+      out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+      std::memcpy(buffer_.get(), text.data(), text.size());
+      used_ = text.size();
+    }
+    return *this;
+  }
+
+  // Where the next `bytes` characters may go, flushing first if they do not fit.
+  char* room(std::size_t bytes) {
+    if (bytes > kBufferBytes - used_) flush();
+    return buffer_.get() + used_;
+  }
 
   void escape(unsigned char byte) {
     switch (byte) {
@@ -129,7 +162,8 @@ class JsonOut {
   }
 
   std::ostream& out_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace cinder::sim
