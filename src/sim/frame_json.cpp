@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "cindervault/sim/frame_json.hpp"
 
+#include "json_lines.hpp"
 #include "json_out.hpp"
 
 namespace cinder::sim {
@@ -66,6 +67,11 @@ void write_text(JsonOut& json, const render::RecordedText& text) {
 void write_frame_json(std::ostream& out, const FrameFacts& facts,
                       const render::RecordingFrame& frame, const view::ScreenResources& resources) {
   JsonOut json(out);
+  write_frame_line(json, facts, frame, resources);
+}
+
+void write_frame_line(JsonOut& json, const FrameFacts& facts, const render::RecordingFrame& frame,
+                      const view::ScreenResources& resources) {
   json.raw("{\"frame\":").number(facts.index);
   json.raw(",\"size\":[").number(frame.width()).raw(",").number(frame.height()).raw("]");
   json.raw(",\"scale\":").number(frame.scale());

@@ -14,6 +14,7 @@
 #include "cindervault/render/recording_frame.hpp"
 #include "cindervault/sim/frame_json.hpp"
 #include "cindervault/view/screen.hpp"
+#include "json_lines.hpp"
 #include "keys.hpp"
 #include "run.hpp"
 
@@ -54,6 +55,7 @@ Result<void, std::string> run_frames(const FramesRequest& request, KeyReader& ke
 
   render::RecordingFrame frame(static_cast<float>(request.size.width),
                                static_cast<float>(request.size.height), request.scale, &*face);
+  JsonOut json(out);
   std::size_t index = 0;
   while (const std::optional<char> key = keys.next()) {
     const game::FrameFlags flags = game.flags();
@@ -65,7 +67,7 @@ Result<void, std::string> run_frames(const FramesRequest& request, KeyReader& ke
                       {.game_over = flags.game_over,
                        .victory = flags.victory,
                        .debug_mode = game.switches().debug_mode});
-    write_frame_json(out, {.index = index, .game_over = flags.game_over, .victory = flags.victory},
+    write_frame_line(json, {.index = index, .game_over = flags.game_over, .victory = flags.victory},
                      frame, kResources);
     if (!out) break;
     ++index;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "json_lines.hpp"
 #include "json_out.hpp"
 
 namespace cinder::sim {
@@ -154,16 +155,7 @@ void write_entities(JsonOut& json, const std::vector<Entity>& entities,
   json.raw("]");
 }
 
-}  // namespace
-
-void write_entity_json(std::ostream& out, const std::vector<Entity>& entities, std::size_t index,
-                       const std::optional<Behaviour>& behaviour) {
-  JsonOut json(out);
-  write_entity(json, entities, index, behaviour);
-}
-
-void write_world_json(std::ostream& out, const World& world) {
-  JsonOut json(out);
+void write_world(JsonOut& json, const World& world) {
   json.raw("{\"depth\":").number(world.depth).raw(",\"rng\":");
   write_rng(json, world.rng);
   json.raw(",\"rooms\":");
@@ -173,6 +165,24 @@ void write_world_json(std::ostream& out, const World& world) {
   json.raw(",\"entities\":");
   write_entities(json, world.entities, &world.behaviours);
   json.raw("}");
+}
+
+}  // namespace
+
+void write_entity_json(std::ostream& out, const std::vector<Entity>& entities, std::size_t index,
+                       const std::optional<Behaviour>& behaviour) {
+  JsonOut json(out);
+  write_entity(json, entities, index, behaviour);
+}
+
+void write_world_line(JsonOut& json, const World& world) {
+  write_world(json, world);
+  json.raw("\n");
+}
+
+void write_world_json(std::ostream& out, const World& world) {
+  JsonOut json(out);
+  write_world(json, world);
 }
 
 void write_level_json(std::ostream& out, std::int32_t depth, const RandomSource& rng,
