@@ -170,7 +170,8 @@ std::size_t write_shortest_float(float value, char* out) {
   }
   std::uint32_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
-  thread_local std::array<Remembered, kRememberedSlots> remembered{};
+  // One table for the process: the simulator runs on one thread.
+  static std::array<Remembered, kRememberedSlots> remembered{};
   Remembered& slot = remembered[(bits * 2654435761U) >> 20];
   if (slot.length == 0 || slot.bits != bits) {
     slot.bits = bits;

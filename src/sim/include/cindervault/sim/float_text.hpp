@@ -16,7 +16,8 @@ namespace cinder::sim {
 inline constexpr std::size_t kFloatTextBytes = 32;
 
 // Writes the text of a finite `value` at `out`, which has at least
-// kFloatTextBytes of room, and returns its length.
+// kFloatTextBytes of room, and returns its length. Not thread-safe: the
+// texts worked out are kept in one table for the process.
 std::size_t write_shortest_float(float value, char* out);
 
 }  // namespace cinder::sim
