@@ -13,10 +13,8 @@
 
 # C++ exceptions are caught as natively (emcc's default compiles throws but
 # never catches them), for the tests that expect one and for GoogleTest.
-set(CINDERVAULT_WASM_EH_FLAG -fexceptions CACHE STRING
-    "How the headless wasm build catches exceptions: -fexceptions (through JavaScript) or -fwasm-exceptions")
-add_compile_options(${CINDERVAULT_WASM_EH_FLAG})
-add_link_options(${CINDERVAULT_WASM_EH_FLAG})
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 set(CINDERVAULT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, for emscripten")
 if(CINDERVAULT_BUILD_TESTS)
