@@ -26,8 +26,9 @@ namespace cinder::bench {
 
 struct Child {
   double seconds = 0.0;
-  double peak_mb = 0.0;  // the child's own peak resident set (its VmHWM)
-  bool ok = false;       // it ran and exited with status 0
+  double cpu_seconds = 0.0;  // the child's user and system time, from wait4
+  double peak_mb = 0.0;      // the child's own peak resident set (its VmHWM)
+  bool ok = false;           // it ran and exited with status 0
 };
 
 enum class Stderr { Keep, Discard };
@@ -61,7 +62,8 @@ inline pid_t wait_for(pid_t pid, int& status, rusage& usage) {
 }  // namespace detail
 
 // Runs argv[0] with the arguments of the null-terminated `argv` to its end,
-// its standard output discarded (and its standard error too, if asked).
+// its standard output discarded, or written to the file `output` (and its
+// standard error discarded too, if asked).
 //
 // The peak is the child's alone. The kernel's figure from wait4 (ru_maxrss)
 // also counts the memory the child had before its exec: with posix_spawn
@@ -71,18 +73,25 @@ inline pid_t wait_for(pid_t pid, int& status, rusage& usage) {
 // kernel makes just before it exits, when its memory is still there (a
 // reaped or zombie child has none to read). Where tracing is refused, the
 // figure falls back to ru_maxrss.
-inline Child run_child(const char* const argv[], Stderr stderr_output) {
+inline Child run_child(const char* const argv[], Stderr stderr_output,
+                       const char* output = "/dev/null") {
   Child child;
   const auto begin = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid < 0) return child;
   if (pid == 0) {
     // Only async-signal-safe calls between fork and exec.
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-      dup2(null, 1);
-      if (stderr_output == Stderr::Discard) dup2(null, 2);
-      if (null > 2) close(null);
+    const int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out >= 0) {
+      dup2(out, 1);
+      if (out > 2) close(out);
+    }
+    if (stderr_output == Stderr::Discard) {
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 2);
+        if (null > 2) close(null);
+      }
     }
     ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
     execve(argv[0], const_cast<char* const*>(argv), environ);
@@ -110,6 +119,10 @@ inline Child run_child(const char* const argv[], Stderr stderr_output) {
   }
   if (!WIFEXITED(status) && !WIFSIGNALED(status)) return child;
   child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  const auto seconds_of = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  child.cpu_seconds = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
   // Kilobytes on Linux, both.
   child.peak_mb = static_cast<double>(peak_kb.value_or(usage.ru_maxrss)) / 1024.0;
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;

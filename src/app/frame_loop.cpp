@@ -4,11 +4,11 @@
 
 #include <optional>
 
+#include "cindervault/app/frame_step.hpp"
 #include "cindervault/app/keyboard.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/render/gl_functions.hpp"
-#include "cindervault/view/hud.hpp"
-#include "cindervault/view/world_view.hpp"
+#include "cindervault/view/screen.hpp"
 #include "hangup.hpp"
 
 namespace cinder::app {
@@ -52,10 +52,20 @@ bool drain_events(Shell& shell, const game::FrameFlags& flags) {
 
 void draw_frame(render::DrawTarget& frame, const FrameResources& resources, const game::Game& game,
                 const game::FrameFlags& flags) {
-  const bool debug = game.switches().debug_mode;
-  view::draw_world(game.world(), frame, resources.sprite_sheet, debug);
-  view::draw_hud(frame, resources.font, resources.panel_sheet, game.world(),
-                 {.game_over = flags.game_over, .victory = flags.victory, .debug_mode = debug});
+  view::draw_screen(frame,
+                    {.font = resources.font,
+                     .sprite_sheet = resources.sprite_sheet,
+                     .panel_sheet = resources.panel_sheet},
+                    game.world(),
+                    {.game_over = flags.game_over,
+                     .victory = flags.victory,
+                     .debug_mode = game.switches().debug_mode});
+}
+
+void play_and_draw(game::Game& game, game::Clock::time_point now, render::DrawTarget& target,
+                   const FrameResources& resources, const game::FrameFlags& flags) {
+  game.run_frame(now);
+  draw_frame(target, resources, game, flags);
 }
 
 FrameOutcome run_frame(Shell& shell) {
@@ -64,16 +74,12 @@ FrameOutcome run_frame(Shell& shell) {
   const game::FrameFlags flags = shell.game->flags();
   if (!drain_events(shell, flags)) return FrameOutcome::Quit;
 
-  shell.game->play_one_action();
-
   int width = 0;
   int height = 0;
   int drawable_w = 0;
   int drawable_h = 0;
   SDL_GetWindowSize(shell.window.get(), &width, &height);
   SDL_GL_GetDrawableSize(shell.window.get(), &drawable_w, &drawable_h);
-
-  shell.game->animate(game::Clock::now());
 
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
@@ -83,7 +89,7 @@ FrameOutcome run_frame(Shell& shell) {
 
   render::Renderer& renderer = *shell.renderer;
   render::DrawTarget& frame = renderer.begin_frame(w, h, scale);
-  draw_frame(frame, shell.resources, *shell.game, flags);
+  play_and_draw(*shell.game, game::Clock::now(), frame, shell.resources, flags);
   renderer.finish_frame();
   renderer.render(w, h, kClearColor);
   SDL_GL_SwapWindow(shell.window.get());

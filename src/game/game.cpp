@@ -70,20 +70,28 @@ void Game::toggle(DebugToggle which) {
   }
 }
 
-bool Game::play_one_action() {
-  if (queue_.empty()) return false;
+std::optional<Action> Game::play_one_action() {
+  if (queue_.empty()) return std::nullopt;
   const Action action = queue_.front();
   queue_.pop_front();
   take_turn(world_, action, switches_.debug_mode);
-  return true;
+  return action;
 }
 
-void Game::animate(Clock::time_point now) {
+std::optional<Action> Game::run_frame(Clock::time_point now) {
+  std::optional<float> elapsed;
   if (last_frame_time_) {
-    const std::chrono::duration<double> elapsed = now - *last_frame_time_;
-    update_animation(world_, static_cast<float>(elapsed.count()), kAnimationSeconds);
+    const std::chrono::duration<double> seconds = now - *last_frame_time_;
+    elapsed = static_cast<float>(seconds.count());
   }
   last_frame_time_ = now;
+  return run_frame(elapsed);
+}
+
+std::optional<Action> Game::run_frame(std::optional<float> elapsed_seconds) {
+  const std::optional<Action> played = play_one_action();
+  if (elapsed_seconds) update_animation(world_, *elapsed_seconds, kAnimationSeconds);
+  return played;
 }
 
 void Game::restart() {

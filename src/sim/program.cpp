@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "cindervault/sim/program.hpp"
 
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "cindervault/sim/cli.hpp"
@@ -13,6 +15,14 @@ namespace {
 ExitStatus complain(std::ostream& err, std::string_view message, ExitStatus status) {
   err << "cindervault-sim: " << message << '\n';
   return status;
+}
+
+// The keys of the command line, or of the file it names.
+Result<KeyReader, UsageError> open_keys(const std::string& keys,
+                                        const std::optional<std::string>& file,
+                                        KeyReader::IsKey is_key) {
+  if (file) return KeyReader::open_file(*file, is_key);
+  return KeyReader(keys);
 }
 
 }  // namespace
@@ -28,7 +38,14 @@ ExitStatus run_program(std::span<const std::string_view> args, std::ostream& out
     // The version is the project's, handed over by the build.
     out << "cindervault-sim " << CINDERVAULT_VERSION << '\n';
   } else if (const auto* play = std::get_if<PlayRequest>(&request)) {
-    run_play(*play, out);
+    Result<KeyReader, UsageError> keys = open_keys(play->keys, play->keys_file, is_play_key);
+    if (!keys) return complain(err, keys.error().message, ExitStatus::BadCommandLine);
+    run_play(*play, *keys, out);
+  } else if (const auto* frames = std::get_if<FramesRequest>(&request)) {
+    Result<KeyReader, UsageError> keys = open_keys(frames->keys, frames->keys_file, is_frames_key);
+    if (!keys) return complain(err, keys.error().message, ExitStatus::BadCommandLine);
+    const Result<void, std::string> ran = run_frames(*frames, *keys, out);
+    if (!ran) return complain(err, ran.error(), ExitStatus::OutputFailed);
   } else {
     run_generate(std::get<GenerateRequest>(request), out);
   }

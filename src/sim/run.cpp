@@ -4,14 +4,18 @@
 
 #include "cindervault/game/game.hpp"
 #include "cindervault/sim/state_json.hpp"
+#include "json_lines.hpp"
 #include "keys.hpp"
 
 namespace cinder::sim {
 namespace {
 
-void print_world(const World& world, std::ostream& out) {
-  write_world_json(out, world);
-  out << '\n';
+// False once the output refused a write: the rest of the run could never
+// be read, so it is not computed. The check follows the stream, which
+// learns of a refusal when the writer's buffer goes out, every 64 KiB.
+bool print_world(JsonOut& json, const World& world, const std::ostream& out) {
+  write_world_line(json, world);
+  return static_cast<bool>(out);
 }
 
 // Switches debug mode on as F3 does in the window, so that the game's own
@@ -21,25 +25,27 @@ void enter_debug_mode(game::Game& game) {
 }
 
 // One key is one frame of the game: the command is dispatched with the
-// frame's flags, then at most one queued turn is played.
+// frame's flags, then at most one queued turn is played. The printed state
+// holds no animation, so these frames take no time.
 void press(game::Game& game, const game::Command& command) {
   const game::FrameFlags flags = game.flags();
   game.dispatch(command, flags.can_restart);
-  game.play_one_action();
+  game.run_frame(std::nullopt);
 }
 
 }  // namespace
 
-void run_play(const PlayRequest& request, std::ostream& out) {
+void run_play(const PlayRequest& request, KeyReader& keys, std::ostream& out) {
   game::Game game([seed = request.seed] { return new_world(seed); });
   if (request.debug) enter_debug_mode(game);
-  if (request.each) print_world(game.world(), out);
-  for (const char c : request.keys) {
-    // The command line has been checked: every character is a key.
-    if (const std::optional<game::Command> command = key_from_char(c)) press(game, *command);
-    if (request.each) print_world(game.world(), out);
+  JsonOut json(out);
+  if (request.each && !print_world(json, game.world(), out)) return;
+  while (const std::optional<char> c = keys.next()) {
+    // The keys have been checked: every character is a key.
+    if (const std::optional<game::Command> command = key_from_char(*c)) press(game, *command);
+    if (request.each && !print_world(json, game.world(), out)) return;
   }
-  if (!request.each) print_world(game.world(), out);
+  if (!request.each) print_world(json, game.world(), out);
 }
 
 void run_generate(const GenerateRequest& request, std::ostream& out) {

@@ -2,99 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "cindervault/sim/state_json.hpp"
 
-#include <array>
-#include <charconv>
 #include <string_view>
-#include <type_traits>
+
+#include "json_lines.hpp"
+#include "json_out.hpp"
 
 namespace cinder::sim {
 namespace {
-
-// The few JSON values the state is made of, written without separators:
-// each caller writes its own commas and brackets, in the documented order.
-class JsonOut {
- public:
-  explicit JsonOut(std::ostream& out) : out_(out) {}
-
-  JsonOut& raw(std::string_view text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return *this;
-  }
-
-  template <typename Integer>
-  requires std::is_integral_v<Integer> &&
-      (!std::is_same_v<Integer, bool>)JsonOut& number(Integer value) {
-    std::array<char, 24> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)error;  // 24 characters hold every 64-bit number
-    return raw({digits.data(), static_cast<std::size_t>(end - digits.data())});
-  }
-
-  JsonOut& boolean(bool value) { return raw(value ? "true" : "false"); }
-  JsonOut& null() { return raw("null"); }
-
-  // A string in quotes, with the escapes JSON requires: the quote, the
-  // backslash and the control characters.
-  JsonOut& string(std::string_view text) {
-    raw("\"");
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const auto byte = static_cast<unsigned char>(text[i]);
-      if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-      raw(text.substr(plain, i - plain));
-      escape(byte);
-      plain = i + 1;
-    }
-    raw(text.substr(plain));
-    return raw("\"");
-  }
-
-  // A 64-bit word as a decimal string: it does not fit a JSON number.
-  JsonOut& word(std::uint64_t value) {
-    raw("\"");
-    number(value);
-    return raw("\"");
-  }
-
-  JsonOut& rect(const Rect& r) {
-    raw("[").number(r.x).raw(",").number(r.y).raw(",").number(r.w).raw(",").number(r.h);
-    return raw("]");
-  }
-
- private:
-  void escape(unsigned char byte) {
-    switch (byte) {
-      case '"':
-        raw("\\\"");
-        return;
-      case '\\':
-        raw("\\\\");
-        return;
-      case '\b':
-        raw("\\b");
-        return;
-      case '\f':
-        raw("\\f");
-        return;
-      case '\n':
-        raw("\\n");
-        return;
-      case '\r':
-        raw("\\r");
-        return;
-      case '\t':
-        raw("\\t");
-        return;
-      default:
-        break;
-    }
-    constexpr std::string_view kHex = "0123456789abcdef";
-    const std::array<char, 6> escaped{'\\', 'u', '0', '0', kHex[byte / 16], kHex[byte % 16]};
-    raw({escaped.data(), escaped.size()});
-  }
-
-  std::ostream& out_;
-};
 
 void write_rects(JsonOut& json, const std::vector<Rect>& rects) {
   json.raw("[");
@@ -241,16 +155,7 @@ void write_entities(JsonOut& json, const std::vector<Entity>& entities,
   json.raw("]");
 }
 
-}  // namespace
-
-void write_entity_json(std::ostream& out, const std::vector<Entity>& entities, std::size_t index,
-                       const std::optional<Behaviour>& behaviour) {
-  JsonOut json(out);
-  write_entity(json, entities, index, behaviour);
-}
-
-void write_world_json(std::ostream& out, const World& world) {
-  JsonOut json(out);
+void write_world(JsonOut& json, const World& world) {
   json.raw("{\"depth\":").number(world.depth).raw(",\"rng\":");
   write_rng(json, world.rng);
   json.raw(",\"rooms\":");
@@ -260,6 +165,24 @@ void write_world_json(std::ostream& out, const World& world) {
   json.raw(",\"entities\":");
   write_entities(json, world.entities, &world.behaviours);
   json.raw("}");
+}
+
+}  // namespace
+
+void write_entity_json(std::ostream& out, const std::vector<Entity>& entities, std::size_t index,
+                       const std::optional<Behaviour>& behaviour) {
+  JsonOut json(out);
+  write_entity(json, entities, index, behaviour);
+}
+
+void write_world_line(JsonOut& json, const World& world) {
+  write_world(json, world);
+  json.raw("\n");
+}
+
+void write_world_json(std::ostream& out, const World& world) {
+  JsonOut json(out);
+  write_world(json, world);
 }
 
 void write_level_json(std::ostream& out, std::int32_t depth, const RandomSource& rng,

@@ -82,12 +82,10 @@ class Player {
       if (const std::optional<Command> command = command_of(byte)) dispatch(*command, flags);
     }
     const bool debug = game_.switches().debug_mode;
-    const std::optional<Action> next =
-        game_.queue().empty() ? std::nullopt : std::optional<Action>(game_.queue().front());
-    if (game_.play_one_action() && debug && next == Action::Wait) history_.debug_healed = true;
-    if (game_.world().depth != depth_) on_new_level();
     now_ += kFrameTimes[(keys.back() >> 4U) & 0x03U];
-    game_.animate(now_);
+    const std::optional<Action> played = game_.run_frame(now_);
+    if (debug && played == Action::Wait) history_.debug_healed = true;
+    if (game_.world().depth != depth_) on_new_level();
     check(first_key + keys.size());
   }
 

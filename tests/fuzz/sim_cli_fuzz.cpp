@@ -29,6 +29,7 @@ using cinder::sim::ExitStatus;
 constexpr std::size_t kMaxKeys = 400;
 constexpr std::size_t kMaxKeysPrintedEach = 60;
 constexpr std::int32_t kMaxDepth = 40;
+constexpr std::size_t kMaxFrames = 30;  // each one lists a few hundred drawing calls
 
 [[noreturn]] void broken(const char* what) {
   std::fprintf(stderr, "simulator command line: %s\n", what);
@@ -55,9 +56,13 @@ std::vector<std::string_view> split_arguments(std::string_view text) {
 }
 
 // Whether carrying out the request stays quick.
+// A keys file is never read: it would be any file of the machine, or the
+// fuzzer's own standard input, which never ends.
 bool bounded(const cinder::sim::Request& request) {
   if (const auto* play = std::get_if<cinder::sim::PlayRequest>(&request))
-    return play->keys.size() <= (play->each ? kMaxKeysPrintedEach : kMaxKeys);
+    return !play->keys_file && play->keys.size() <= (play->each ? kMaxKeysPrintedEach : kMaxKeys);
+  if (const auto* frames = std::get_if<cinder::sim::FramesRequest>(&request))
+    return !frames->keys_file && frames->keys.size() <= kMaxFrames;
   if (const auto* generate = std::get_if<cinder::sim::GenerateRequest>(&request))
     return generate->depth >= -kMaxDepth && generate->depth <= kMaxDepth;
   return true;

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "cindervault/core/world/entity.hpp"
@@ -84,15 +85,20 @@ TEST(FrameLoop, ThreeKeysInOneFramePlayOnePerFrameInOrder) {
   EXPECT_EQ(queued(g.game),
             (std::vector<Action>{Action::MoveRight, Action::MoveDown, Action::MoveLeft}));
 
-  const std::pair<std::int32_t, std::int32_t> expected[] = {{1, 0}, {1, 1}, {0, 1}};
-  for (const auto& [dx, dy] : expected) {
-    EXPECT_TRUE(g.game.play_one_action());
+  struct Step {
+    Action played;
+    std::int32_t dx, dy;
+  };
+  const Step expected[] = {
+      {Action::MoveRight, 1, 0}, {Action::MoveDown, 1, 1}, {Action::MoveLeft, 0, 1}};
+  for (const auto& [action, dx, dy] : expected) {
+    EXPECT_EQ(g.game.run_frame(std::nullopt), action);
     EXPECT_EQ(player(g.game).x, start.x + dx);
     EXPECT_EQ(player(g.game).y, start.y + dy);
   }
   EXPECT_TRUE(g.game.queue().empty());
   const Entity last = player(g.game);
-  EXPECT_FALSE(g.game.play_one_action());
+  EXPECT_EQ(g.game.run_frame(std::nullopt), std::nullopt);
   EXPECT_EQ(player(g.game), last);
 }
 
@@ -142,31 +148,46 @@ TEST(Restart, FlagIsHeldForTheWholeFrame) {
 TEST(Restart, KeepsTheAnimationClock) {
   CountingGame g;
   const Clock::time_point t0 = Clock::now();
-  g.game.animate(t0);
+  g.game.run_frame(t0);
   g.game.world().entities.front().health->hp = 0;
   press(g.game, {kRestart});
   ASSERT_EQ(g.worlds_made, 2);
   const float before = g.game.world().turn_time;
-  g.game.animate(t0 + std::chrono::milliseconds(50));
+  g.game.run_frame(t0 + std::chrono::milliseconds(50));
   EXPECT_NEAR(g.game.world().turn_time - before, 0.05f, 1e-4f);
 }
 
 TEST(Animation, FirstFrameOnlyTakesTheClockReading) {
   CountingGame g;
+  const Entity before = player(g.game);
   press(g.game, {kRight});
-  g.game.play_one_action();
-  const Entity moved = player(g.game);
   const Clock::time_point t0 = Clock::now();
 
-  g.game.animate(t0);
-  EXPECT_EQ(player(g.game), moved);
+  EXPECT_EQ(g.game.run_frame(t0), Action::MoveRight);
+  EXPECT_EQ(player(g.game).x, before.x + 1);
+  EXPECT_EQ(player(g.game).offset_x, before.offset_x);  // not yet set up for the slide
   EXPECT_EQ(g.game.world().turn_time, 0.0f);
 
-  g.game.animate(t0 + std::chrono::milliseconds(100));
+  g.game.run_frame(t0 + std::chrono::milliseconds(100));
   EXPECT_NEAR(g.game.world().turn_time, 0.1f, 1e-4f);
-  g.game.animate(t0 + std::chrono::milliseconds(150));
+  EXPECT_EQ(player(g.game).offset_x.current, -1.0f);  // the first update draws the old cell
+  g.game.run_frame(t0 + std::chrono::milliseconds(150));
   EXPECT_NEAR(g.game.world().turn_time, 0.15f, 1e-4f);
-  EXPECT_NE(player(g.game).offset_x.current, moved.offset_x.current);
+  EXPECT_NEAR(player(g.game).offset_x.current, -0.5f, 1e-3f);
+}
+
+// A frame's turn is played before its animation update, so the update of
+// the move's own frame sets up the slide from the old cell and the next
+// ones carry it on by the frames' time.
+TEST(Animation, AMoveSlidesOverTheFramesAfterIt) {
+  CountingGame g;
+  g.game.run_frame(std::nullopt);  // the first frame
+  press(g.game, {kRight});
+  const float expected[] = {-1.0f, -0.75f, -0.5f, -0.25f, 0.0f, 0.0f};
+  for (const float offset : expected) {
+    g.game.run_frame(0.05f);
+    EXPECT_EQ(player(g.game).offset_x.current, offset) << "turn_time " << g.game.world().turn_time;
+  }
 }
 
 TEST(DebugSwitches, ForcedPanelsNeedDebugMode) {

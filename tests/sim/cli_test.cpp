@@ -77,6 +77,7 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
   };
   const std::string long_digits(100000, '9');
   const std::string long_escapes(100, '\x1b');
+  const std::string past_the_floats = "1" + std::string(50, '0');
   std::string twenty_escapes;  // as many as fit into 80 characters
   for (int i = 0; i < 20; ++i)
     twenty_escapes += "\\x1b";
@@ -123,6 +124,42 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
       {{"play", "--seed", long_digits}, "got '" + std::string(80, '9') + "'... (100000 bytes)"},
       {{"play", "--seed", long_escapes}, "got '" + twenty_escapes + "'... (100 bytes)"},
       {{"generate", "--seed", "1", "--depth", "1", "--keys", "w"}, "option of play"},
+      {{"generate", "--seed", "1", "--depth", "1", "--keys-file", "k"}, "option of play"},
+      {{"play", "--seed", "1", "--keys", "w", "--keys-file", "k"}, "exclude each other"},
+      {{"play", "--seed", "1", "--keys-file"}, "--keys-file needs"},
+      {{"play", "--seed", "1", "--keys", "w_"}, "unknown key character '_'"},
+      {{"play", "--seed", "1", "--size", "800x600"}, "option of frames"},
+      {{"generate", "--seed", "1", "--depth", "1", "--dt", "1"}, "option of frames"},
+      // frames
+      {{"frames"}, "frames needs --seed"},
+      {{"frames", "--seed", "1", "--keys", "wq"}, "unknown key character 'q'"},
+      {{"frames", "--seed", "1", "--keys", "_", "--keys-file", "-"}, "exclude each other"},
+      {{"frames", "--seed", "1", "--each"}, "option of play"},
+      {{"frames", "--seed", "1", "--depth", "1"}, "option of generate"},
+      {{"frames", "--seed", "1", "--size", "800"}, "got '800'"},
+      {{"frames", "--seed", "1", "--size", "800x"}, "got '800x'"},
+      {{"frames", "--seed", "1", "--size", "x600"}, "got 'x600'"},
+      {{"frames", "--seed", "1", "--size", "0x600"}, "got '0x600'"},
+      {{"frames", "--seed", "1", "--size", "800x-600"}, "got '800x-600'"},
+      {{"frames", "--seed", "1", "--size", "800X600"}, "got '800X600'"},
+      {{"frames", "--seed", "1", "--size", "65536x600"}, "from 1 to 65535"},
+      {{"frames", "--seed", "1", "--size", "800x600x2"}, "got '800x600x2'"},
+      {{"frames", "--seed", "1", "--size"}, "--size needs"},
+      {{"frames", "--seed", "1", "--dt", "-0.1"}, "got '-0.1'"},
+      {{"frames", "--seed", "1", "--dt", "1e-3"}, "got '1e-3'"},
+      {{"frames", "--seed", "1", "--dt", "nan"}, "got 'nan'"},
+      {{"frames", "--seed", "1", "--dt", "inf"}, "got 'inf'"},
+      {{"frames", "--seed", "1", "--dt", ".5"}, "got '.5'"},
+      {{"frames", "--seed", "1", "--dt", "5."}, "got '5.'"},
+      {{"frames", "--seed", "1", "--dt", "0,5"}, "got '0,5'"},
+      {{"frames", "--seed", "1", "--dt", past_the_floats}, "got '1000"},
+      {{"frames", "--seed", "1", "--dt", ""}, "got ''"},
+      {{"frames", "--seed", "1", "--dt"}, "--dt needs"},
+      {{"frames", "--seed", "1", "--scale", "0"}, "above 0, got '0'"},
+      {{"frames", "--seed", "1", "--scale", "0.0"}, "above 0, got '0.0'"},
+      {{"frames", "--seed", "1", "--scale", "-1"}, "got '-1'"},
+      {{"frames", "--seed", "1", "--scale", "0x2"}, "got '0x2'"},
+      {{"frames", "--seed", "1", "--scale", "2", "--scale", "2"}, "more than once"},
   };
   for (const Case& c : cases) {
     std::string joined;
@@ -135,6 +172,42 @@ TEST(CommandLine, BadInputSaysWhatIsWrong) {
     EXPECT_NE(error->message.find(c.expected), std::string::npos) << error->message;
     EXPECT_EQ(error->message.find('\n'), std::string::npos) << "one line only";
   }
+}
+
+TEST(CommandLine, FramesTakesItsOptionsAndDefaults) {
+  const auto plain = parse({"frames", "--seed", "4"});
+  ASSERT_TRUE(plain);
+  const auto* frames = std::get_if<FramesRequest>(&*plain);
+  ASSERT_NE(frames, nullptr);
+  EXPECT_EQ(frames->seed, 4u);
+  EXPECT_FALSE(frames->debug);
+  EXPECT_TRUE(frames->keys.empty());
+  EXPECT_EQ(frames->size, (WindowSize{800, 600}));
+  EXPECT_EQ(frames->scale, 1.0f);
+  EXPECT_EQ(frames->dt, 0.016f);
+
+  const auto given = parse({"frames", "--dt", "0.05", "--size", "1x65535", "--scale", "1.5",
+                            "--debug", "--seed", "4", "--keys", "_d1 .,>"});
+  ASSERT_TRUE(given);
+  frames = std::get_if<FramesRequest>(&*given);
+  ASSERT_NE(frames, nullptr);
+  EXPECT_TRUE(frames->debug);
+  EXPECT_EQ(frames->keys, "_d1 .,>");
+  EXPECT_EQ(frames->size, (WindowSize{1, 65535}));
+  EXPECT_EQ(frames->scale, 1.5f);
+  EXPECT_EQ(frames->dt, 0.05f);  // the nearest float, as the game's own constants
+  const auto file = parse({"frames", "--seed", "4", "--keys-file", "-"});
+  ASSERT_TRUE(file);
+  EXPECT_EQ(std::get<FramesRequest>(*file).keys_file, "-");
+}
+
+TEST(CommandLine, DecimalSecondsAreTheNearestFloat) {
+  EXPECT_EQ(parse_decimal_float("0"), 0.0f);
+  EXPECT_EQ(parse_decimal_float("0.016"), 0.016f);
+  EXPECT_EQ(parse_decimal_float("0.1"), 0.1f);
+  EXPECT_EQ(parse_decimal_float("12.25"), 12.25f);
+  EXPECT_EQ(parse_decimal_float("0.000000000000000000000000000000000000000000000001"), 0.0f);
+  EXPECT_EQ(parse_decimal_float("1" + std::string(39, '0')), std::nullopt);  // past the floats
 }
 
 TEST(CommandLine, DepthAcceptsTheWholeSigned32BitRange) {

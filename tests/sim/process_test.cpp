@@ -31,7 +31,7 @@ struct Outcome {
 // argument may hold any byte but NUL. Its standard output goes to a file, or
 // to `out_fd` when one is given; SIGPIPE is at its default, as a shell
 // leaves it.
-Outcome run(const std::vector<std::string>& args, int out_fd = -1) {
+Outcome run(const std::vector<std::string>& args, int out_fd = -1, int in_fd = -1) {
   // ctest runs tests in parallel: every process gets files of its own.
   const std::string stem = ::testing::TempDir() + "/cindervault_sim_" + std::to_string(getpid());
   const std::string out = stem + ".out";
@@ -46,6 +46,7 @@ Outcome run(const std::vector<std::string>& args, int out_fd = -1) {
   }
   posix_spawn_file_actions_addopen(&files, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0600);
+  if (in_fd >= 0) posix_spawn_file_actions_adddup2(&files, in_fd, STDIN_FILENO);
   std::string program = cinder::testing::kSimProgram;
   std::vector<std::string> owned = args;
   std::vector<char*> argv{program.data()};
@@ -107,6 +108,12 @@ TEST(SimProcess, BadInputExitsTwoWithOneLineAndNoOutput) {
       {binary_blob()},
       {"play", "--seed", std::string(100000, '7')},
       {std::string(100000, '\x1b')},
+      {"frames", "--seed", "1", "--size", "0x0"},
+      {"frames", "--seed", "1", "--dt", "-1"},
+      {"frames", "--seed", "1", "--keys", "d\x1b"},
+      {"play", "--seed", "1", "--keys-file", "/no/such/file"},
+      {"play", "--seed", "1", "--keys-file", "/"},
+      {"frames", "--seed", "1", "--keys-file", "/no/such\nfile\x1b[31m"},
   };
   for (const std::vector<std::string>& args : cases) {
     std::string shown;
@@ -156,6 +163,95 @@ TEST(SimProcess, AnOutputThatCannotBeWrittenExitsOneWithOneLine) {
     EXPECT_EQ(o.status, 1);
     EXPECT_EQ(o.err, "cindervault-sim: could not write the output\n");
   }
+}
+
+// A reader that goes away early stops the run at once: a million states
+// would take minutes to compute, and the test's time limit catches that.
+TEST(SimProcess, AClosedPipeStopsTheRunAtTheFirstRefusedWrite) {
+  const std::string keys =
+      ::testing::TempDir() + "/cindervault_sim_million_" + std::to_string(getpid());
+  {
+    std::FILE* file = std::fopen(keys.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string waits(1'000'000, '.');
+    std::fwrite(waits.data(), 1, waits.size(), file);
+    std::fclose(file);
+  }
+  for (const char* command : {"play", "frames"}) {
+    SCOPED_TRACE(command);
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    close(ends[0]);
+    std::vector<std::string> args = {command, "--seed", "7", "--keys-file", keys};
+    if (std::string_view(command) == "play") args.emplace_back("--each");
+    const Outcome o = run(args, ends[1]);
+    close(ends[1]);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.err, "cindervault-sim: could not write the output\n");
+  }
+  std::remove(keys.c_str());
+}
+
+// --keys-file: the same play as --keys, line breaks left out, from a file
+// or from standard input, a pipe included; the complaints name the file.
+TEST(SimProcess, KeysFromAFileOrStandardInputPlayAsFromTheCommandLine) {
+  const std::string stem =
+      ::testing::TempDir() + "/cindervault_sim_keys_" + std::to_string(getpid());
+  const auto write = [](const std::string& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  };
+  const std::string good = stem + ".good";
+  const std::string bad = stem + ".bad";
+  write(bad, "dd\nsq");
+
+  for (const char* command : {"play", "frames"}) {
+    SCOPED_TRACE(command);
+    const bool frames = std::string_view(command) == "frames";
+    const std::string keys = frames ? "ddss 1_," : "ddss 1,";
+    write(good, frames ? "dd\r\nss \n\n1_,\r" : "dd\r\nss \n\n1,\r");
+    const Outcome expected = run({command, "--seed", "3", "--debug", "--keys", keys});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+
+    const Outcome from_file = run({command, "--seed", "3", "--debug", "--keys-file", good});
+    EXPECT_EQ(from_file.status, 0) << from_file.err;
+    EXPECT_TRUE(from_file.out == expected.out) << "from_file";
+
+    const int in = open(good.c_str(), O_RDONLY | O_CLOEXEC);
+    const Outcome from_stdin = run({command, "--seed", "3", "--debug", "--keys-file", "-"}, -1, in);
+    close(in);
+    EXPECT_TRUE(from_stdin.out == expected.out) << "from_stdin";
+
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    const std::string piped = keys + "\n";
+    ASSERT_EQ(::write(ends[1], piped.data(), piped.size()), static_cast<ssize_t>(piped.size()));
+    close(ends[1]);
+    const Outcome from_pipe =
+        run({command, "--seed", "3", "--debug", "--keys-file", "-"}, -1, ends[0]);
+    close(ends[0]);
+    EXPECT_TRUE(from_pipe.out == expected.out) << "from_pipe";
+
+    const Outcome wrong = run({command, "--seed", "3", "--keys-file", bad});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.out.empty());
+    EXPECT_EQ(wrong.err,
+              "cindervault-sim: unknown key character 'q' in --keys-file '" + bad + "'\n");
+
+    const Outcome missing = run({command, "--seed", "3", "--keys-file", stem + ".none"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.out.empty());
+    EXPECT_EQ(missing.err, "cindervault-sim: cannot read --keys-file '" + stem +
+                               ".none': No such file or directory\n");
+
+    const Outcome folder = run({command, "--seed", "3", "--keys-file", ::testing::TempDir()});
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_NE(folder.err.find("Is a directory"), std::string::npos) << folder.err;
+  }
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
 }
 
 TEST(SimProcess, VersionPrintsTheProjectVersionAndExitsZero) {

@@ -35,6 +35,10 @@ walk=$(keys_from 'wasdhjkl., >' 6000 1)
 walk_debug=$(keys_from 'wasdhjkl., >123' 6000 2)
 short=$(keys_from 'wasd.,>' 400 3)
 short_debug=$(keys_from 'wasd.,>123' 200 4)
+frames_walk=$(keys_from 'wasd_' 300 5)
+frames_debug=$(keys_from 'wasd.,>123__' 150 6)
+# A keys file with line breaks of both kinds, for --keys-file.
+printf '%s\r\n%s\n' "${walk:0:3000}" "${walk:3000}" >"$work/keys.txt"
 
 # Each case: the exit status the native simulator must give, then the
 # arguments, in shell quoting. The status check keeps the table honest: two
@@ -72,6 +76,17 @@ cases=(
   '0 play --seed 4242 --debug --keys "$walk_debug"'
   '0 play --seed 31337 --each --keys "$short"'
   '0 play --seed 31337 --each --debug --keys "$short_debug"'
+  '0 play --seed 4242 --keys-file "$work/keys.txt"'
+  '2 play --seed 4242 --keys-file "$work/no-such-file"'
+  '2 frames --seed 1 --size 0x600'
+  '2 frames --seed 1 --dt -0.5'
+  '2 frames --seed 1 --scale 0'
+  '2 frames --seed 1 --keys d_q'
+  '0 frames --seed 1 --keys _d__d_____ --dt 0.05'
+  '0 frames --seed 1 --debug --keys 1dddssddddddd______ --dt 0.05'
+  '0 frames --seed 4242 --keys "$frames_walk"'
+  '0 frames --seed 31337 --debug --keys "$frames_debug" --size 1366x768 --scale 1.25 --dt 0.033'
+  '0 frames --seed 7 --keys ____ --size 320x200 --scale 3'
 )
 
 failures=0

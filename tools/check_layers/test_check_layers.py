@@ -58,8 +58,14 @@ class CheckLayersTest(RepositoryCopy):
              "layer sim may not include cindervault/app/shell.hpp (layer app)"),
             ("src/game/game.cpp", '#include "cindervault/game/no_such.hpp"',
              "cindervault/game/no_such.hpp is no layer's public header"),
-            ("src/render/font.cpp", "#include <boost/optional.hpp>",
+            ("src/render/text/font.cpp", "#include <boost/optional.hpp>",
              "neither the standard library nor a library of the table"),
+            # The simulator and the text layout stay apart from OpenGL.
+            ("src/sim/frames.cpp", '#include "cindervault/render/renderer.hpp"',
+             "layer sim may not include cindervault/render/renderer.hpp (layer render)"),
+            ("src/render/text/text_layout.cpp", '#include "cindervault/render/gl_functions.hpp"',
+             "layer text may not include cindervault/render/gl_functions.hpp (layer render)"),
+            ("src/sim/frames.cpp", "#include <SDL.h>", "layer sim may not use SDL2 (<SDL.h>)"),
         ]
         for relative, line, expected in cases:
             with self.subTest(line=line):

@@ -60,14 +60,17 @@ class Game {
   // panels work only in debug mode.
   void dispatch(const Command& command, bool can_restart);
 
-  // Plays the oldest queued turn, if any. At most one per frame.
-  // Returns whether a turn was played.
-  bool play_one_action();
+  // The rest of one frame once its keys are dispatched: the oldest queued
+  // turn is played, if any (at most one a frame), then the animations are
+  // advanced by the time since the previous frame's reading, which is kept
+  // for the next frame; the first frame only takes its reading. A restart
+  // does not reset the clock. Returns the turn played.
+  std::optional<Action> run_frame(Clock::time_point now);
 
-  // Advances the animations by the time since the previous frame's reading
-  // and keeps this reading for the next frame. The first frame only takes
-  // its reading. A restart does not reset the clock.
-  void animate(Clock::time_point now);
+  // The same frame with its elapsed time given instead of read from a
+  // clock: `elapsed_seconds` absent is a frame that advances no animation,
+  // as the first one. The clock of the other form is left as it is.
+  std::optional<Action> run_frame(std::optional<float> elapsed_seconds);
 
   [[nodiscard]] const World& world() const { return world_; }
   [[nodiscard]] World& world() { return world_; }
@@ -77,6 +80,7 @@ class Game {
  private:
   void toggle(DebugToggle which);
   void restart();
+  std::optional<Action> play_one_action();
 
   WorldFactory make_world_;
   World world_;
