@@ -17,7 +17,7 @@
 #include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/png.hpp"
 #include "error_report.hpp"
-#include "hangup.hpp"
+#include "process_signals.hpp"
 
 namespace cinder::app {
 namespace {
@@ -168,26 +168,48 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   return {};
 }
 
+// A stop signal during start-up: the game ends as if its window had been
+// closed, without opening one it would close at once.
+Failure<StartupFailure> stopped() {
+  return Failure{StartupFailure{ExitStatus::Quit, {}}};
+}
+
 }  // namespace
 
 StartupResult start_up(const StartupAssets& assets) {
   auto shell = std::make_unique<Shell>();
+  // The game answers the stop signals itself, from the start of main
+  // (process_signals.hpp); SDL's handlers would come too late.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
   if (SDL_Init(0) != 0) {
-    report_error(std::string("SDL initialization failed: ") + SDL_GetError(), nullptr);
+    report_error(std::string("SDL initialization failed: ") + SDL_GetError());
     return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->sdl.emplace();
 
+  // Its handlers answer from SDL's first request to the display on.
+  DisplayWatch& watch = shell->display_watch.emplace();
+  if (const Result<void> usable = watch.check_display(); !usable) {
+    // No box: nobody could click it on a display without input.
+    log::error(kErrorModule, "SDL video subsystem initialization failed: " + usable.error());
+    return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
+  }
+  if (stop_requested()) return stopped();
+
   if (const Result<void> video = open_video(); !video) {
+    watch.end_if_display_lost();
     // Reported before SDL_Quit, which runs as the shell goes.
-    report_error("SDL video subsystem initialization failed: " + video.error(), nullptr);
+    report_error("SDL video subsystem initialization failed: " + video.error());
     return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->video.emplace(SDL_INIT_VIDEO);
-  shell->display_watch.emplace();
+  watch.video_started();
+  if (stop_requested()) return stopped();
 
   if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
+    // A window or context that failed because the display went away.
+    watch.end_if_display_lost();
     return Failure{std::move(opened).error()};
   }
 
@@ -203,8 +225,6 @@ int run_game(const StartupAssets& assets) {
   // Installed before anything can log, and alive until the process ends.
   static ConsoleLogger logger;
   install_logger(logger);
-  // A hangup from here on ends the run through the same shutdown as a quit.
-  const HangupWatch hangup;
 
   StartupResult started = start_up(assets);
   if (!started) {
@@ -217,6 +237,8 @@ int run_game(const StartupAssets& assets) {
   std::unique_ptr<Shell>& shell = *started;
   while (run_frame(*shell) == FrameOutcome::Continue) {
   }
+  // SDL makes a plain quit event of a Wayland compositor that went away.
+  shell->display_watch->end_if_display_lost();
   shell.reset();  // shutdown, in the reverse order of start-up
   return status_code(ExitStatus::Quit);
 }
