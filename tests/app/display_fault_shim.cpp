@@ -5,7 +5,8 @@
 // game (or a library in it) makes it, does what FAULT_DO says before the
 // real call runs. So the moment a fault strikes is the same on every run,
 // however loaded the machine.
-//   FAULT_AT   the call: SDL_Init, SDL_CreateWindow, SDL_GL_SwapWindow,
+//   FAULT_AT   the call: SDL_Init, SDL_InitSubSystem, SDL_CreateWindow,
+//              SDL_GL_SwapWindow,
 //              xcb_connect (Xlib opening the display, inside SDL's video
 //              start-up), or xcb_query_extension:NAME (that extension asked
 //              for: Mesa's GLX asks for MIT-SHM inside SDL_CreateWindow)
@@ -15,7 +16,10 @@
 //              kill-display-and-stick: the same, then the call never
 //              returns, as Mesa's EGL swap spins on a dead X server (the
 //              spin itself comes only now and then: 6 of 80 starts);
+//              stick: the call never returns, the display still there;
 //              signal:TERM, signal:INT, signal:HUP: that signal to the game
+//   FAULT_DONE_FILE  if set, made once the fault has struck (before a call
+//              that sticks), for the test to wait on
 // The X calls are wrapped where libX11 and Mesa call into libxcb, which
 // LD_PRELOAD reaches although SDL loads libX11 at run time.
 #include <dlfcn.h>
@@ -83,14 +87,27 @@ void kill_display() {
   if (!process_gone(static_cast<pid_t>(pid))) fail("the display did not go within 30 s");
 }
 
+void tell_done() {
+  const std::string path(env("FAULT_DONE_FILE"));
+  if (path.empty()) return;
+  if (FILE* done = std::fopen(path.c_str(), "w"); done != nullptr) std::fclose(done);
+}
+
+[[noreturn]] void stick() {
+  tell_done();
+  for (;;)
+    sleep_a_little();
+}
+
 void strike() {
   const std::string_view what = env("FAULT_DO");
   if (what == "kill-display") {
     kill_display();
   } else if (what == "kill-display-and-stick") {
     kill_display();
-    for (;;)
-      sleep_a_little();
+    stick();
+  } else if (what == "stick") {
+    stick();
   } else if (what == "signal:TERM") {
     raise(SIGTERM);
   } else if (what == "signal:INT") {
@@ -99,9 +116,10 @@ void strike() {
     raise(SIGHUP);
   } else {
     fail(
-        "FAULT_DO must be kill-display, kill-display-and-stick or signal:TERM, signal:INT, "
-        "signal:HUP");
+        "FAULT_DO must be kill-display, kill-display-and-stick, stick or signal:TERM, "
+        "signal:INT, signal:HUP");
   }
+  tell_done();
 }
 
 template <typename Function>
@@ -126,6 +144,12 @@ struct xcb_query_extension_cookie_t {
 __attribute__((visibility("default"))) int SDL_Init(std::uint32_t flags) {
   static const auto real = next<int (*)(std::uint32_t)>("SDL_Init");
   if (is_the_call("SDL_Init")) strike();
+  return real(flags);
+}
+
+__attribute__((visibility("default"))) int SDL_InitSubSystem(std::uint32_t flags) {
+  static const auto real = next<int (*)(std::uint32_t)>("SDL_InitSubSystem");
+  if (is_the_call("SDL_InitSubSystem")) strike();
   return real(flags);
 }
 

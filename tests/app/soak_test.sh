@@ -5,7 +5,7 @@
 # its window resized now and then anywhere from 1x1 to 5000x5000. Fails on
 # a crash, a hang, a resident set that grows after the warm-up, an error in
 # the game's log, or an unclean exit on SIGTERM at the end.
-#   soak_test.sh GAME [MINUTES]      (1 by default; run under xvfb-run)
+#   soak_test.sh GAME [MINUTES]      (1 by default; run under with_x.sh)
 # VSYNC_SHIM must name the 60 Hz stand-in (vsync_shim.cpp): it paces the
 # game as a monitor would and counts the frames presented. SOAK_SEED
 # repeats a run's choice of keys and sizes.
@@ -107,11 +107,7 @@ random_resize() {
 restore_size() {
   [ "$(window_size)" = "800x600" ] && return 0
   resize 800 600
-  for _ in $(seq 1 100); do
-    [ "$(window_size)" = "800x600" ] && break
-    sleep 0.1
-  done
-  [ "$(window_size)" = "800x600" ] || fail "the window stays $(window_size) after a resize to 800x600"
+  wait_until 60 "the window's size to become 800x600 (it is $(window_size))" window_has_size 800x600
   local from
   from=$(frames)
   while [ $(($(frames) - from)) -lt 90 ]; do
