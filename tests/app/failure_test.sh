@@ -15,12 +15,13 @@
 # FAULT_SHIM (display_fault_shim.cpp) strikes at a named call, so that each
 # fault comes at the same moment on every run. Starts virtual X servers of
 # its own (it kills some on purpose).
-source "$(dirname "$0")/window_lib.sh"
+source "$(dirname "$0")/failure_lib.sh"
 
 GAME=$1
 X_TOOL=$2
 FAULT_SHIM=$3
 SERVERS=()
+LOST_X="${APP}Lost the connection to the X display :[0-9]+; the game ends$"
 
 stop_servers() {
   for pid in "${SERVERS[@]}"; do
@@ -35,6 +36,7 @@ start_x() {
   rm -f "$WORK/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
   X_PID=$!
+  FAULT_TARGET=$X_PID
   SERVERS+=("$X_PID")
   wait_until 60 "a virtual X server to give its display number" test -s "$WORK/display"
   export DISPLAY=":$(head -n 1 "$WORK/display")"
@@ -49,63 +51,6 @@ launch() {
     VSYNC_SHIM_FRAMES="$WORK/frames" "$1" 2>"$WORK/game.log" &
   GAME_PID=$!
 }
-
-# launch_with_fault AT DO [VAR=VALUE...]: the game with the fault shim,
-# striking at AT (the X server of this test is the display it kills).
-launch_with_fault() {
-  local at=$1 what=$2
-  shift 2
-  rm -f "$WORK/frames" "$WORK/struck"
-  env -u SDL_VIDEODRIVER --default-signal=INT,TERM,HUP "$@" FAULT_AT="$at" FAULT_DO="$what" \
-    FAULT_DISPLAY_PID="$X_PID" FAULT_DONE_FILE="$WORK/struck" \
-    LD_PRELOAD="$FAULT_SHIM${VSYNC_SHIM:+ $VSYNC_SHIM}" VSYNC_SHIM_FRAMES="$WORK/frames" \
-    "$GAME" 2>"$WORK/game.log" &
-  GAME_PID=$!
-}
-fault_struck() { [ -e "$WORK/struck" ]; }
-
-game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
-
-# expect_exit NAME WHAT: the game ends within 60 s with ExitStatus::NAME,
-# never by a signal.
-expect_exit() {
-  echo "checking: $2"
-  wait_until 60 "the game to end ($2)" game_ended
-  local status=0 expected
-  expected=$(status_of "$1")
-  wait "$GAME_PID" || status=$?
-  GAME_PID=
-  [ "$status" -eq "$expected" ] ||
-    fail "$2: the game exited with status $status, expected $expected ($1)"
-}
-
-# expect_line REGEX WHAT: the game's standard error has exactly one error
-# line, it matches, and nothing is in Xlib's words.
-expect_line() {
-  local errors
-  errors=$(grep -c '^\[ERROR\]' "$WORK/game.log" || true)
-  [ "$errors" -eq 1 ] || fail "$2: $errors error lines, expected one"
-  grep -Eq "$1" "$WORK/game.log" || fail "$2: no line matching '$1'"
-  if grep -E 'X Error of failed request|XIO|X connection to' "$WORK/game.log" >&2; then
-    fail "$2: Xlib's own words in the log"
-  fi
-}
-
-# expect_clean_log WHAT: no error or warning, and nothing in Xlib's words.
-expect_clean_log() {
-  if grep -E '^\[(ERROR|WARN)\]|X Error of failed request|XIO' "$WORK/game.log" >&2; then
-    fail "$1: unexpected lines in the log"
-  fi
-}
-
-# expect_no_window WHAT: the game ended without ever presenting a frame.
-expect_no_window() {
-  [ "$(frames_presented)" -eq 0 ] || fail "$1: the game presented frames before it ended"
-}
-
-APP='^\[ERROR\] +\[cindervault::app\] '
-LOST_X="${APP}Lost the connection to the X display :[0-9]+; the game ends$"
-NO_VIDEO='^\[ERROR\] +\[emberkeep::error\] SDL video subsystem initialization failed: '
 
 start_x
 
