@@ -6,17 +6,18 @@
 # each launch, FAULT_TARGET (the display's process, which the shim kills).
 source "$(dirname "${BASH_SOURCE[0]}")/window_lib.sh"
 
-# launch_with_fault AT DO [VAR=VALUE...]: the game with the fault shim,
-# striking at AT; FAULT_TARGET is the display it kills. Launched as a
+# launch_with_fault AT DO [VAR=VALUE...]: the game with the fault shim (if
+# FAULT_SHIM is set), striking at AT; FAULT_TARGET is the display it kills. Launched as a
 # launcher starts it: the stop signals at their defaults.
 launch_with_fault() {
   local at=$1 what=$2
   shift 2
   rm -f "$WORK/frames" "$WORK/struck"
+  local preload=${FAULT_SHIM:-}
+  [ -z "${VSYNC_SHIM:-}" ] || preload="$preload $VSYNC_SHIM"
   env -u SDL_VIDEODRIVER --default-signal=INT,TERM,HUP "$@" FAULT_AT="$at" FAULT_DO="$what" \
-    FAULT_DISPLAY_PID="$FAULT_TARGET" FAULT_DONE_FILE="$WORK/struck" \
-    LD_PRELOAD="$FAULT_SHIM${VSYNC_SHIM:+ $VSYNC_SHIM}" VSYNC_SHIM_FRAMES="$WORK/frames" \
-    "$GAME" 2>"$WORK/game.log" &
+    FAULT_DISPLAY_PID="$FAULT_TARGET" FAULT_DONE_FILE="$WORK/struck" LD_PRELOAD="$preload" \
+    VSYNC_SHIM_FRAMES="$WORK/frames" "$GAME" 2>"$WORK/game.log" &
   GAME_PID=$!
 }
 fault_struck() { [ -e "$WORK/struck" ]; }
