@@ -171,7 +171,7 @@ void note_display_names() {
   copy_into(names.wayland_line, lost_line("Wayland", wayland_name));
 }
 
-void find_display_sockets() {
+std::size_t find_display_sockets() {
   std::size_t found = 0;
   for (int fd = 0; fd <= kLastScannedFd && found < kMaxSockets; ++fd) {
     const DisplayKind kind = kind_of_socket(fd);
@@ -181,6 +181,7 @@ void find_display_sockets() {
     ++found;
   }
   socket_count = found;
+  return found;
 }
 
 bool display_hung_up() {

@@ -14,6 +14,8 @@
 // Desktop (POSIX) only: the browser has no display connection.
 #pragma once
 
+#include <cstddef>
+
 namespace cinder::app {
 
 // Notes the display the game is about to open, from DISPLAY, WAYLAND_DISPLAY
@@ -21,8 +23,9 @@ namespace cinder::app {
 // before SDL opens the display, on the main thread.
 void note_display_names();
 
-// Finds the sockets of the display SDL has opened (after SDL's video started).
-void find_display_sockets();
+// Finds the sockets of the display SDL has opened (after SDL's video
+// started) and returns how many: none for SDL's window-less drivers.
+std::size_t find_display_sockets();
 
 // Whether the X server or the compositor has closed the game's connection.
 // Looks at the sockets found, or at every open socket before they are

@@ -194,8 +194,8 @@ Result<void> DisplayWatch::check_display() const {
 }
 
 void DisplayWatch::video_started() {
-  find_display_sockets();
-  watchdog.emplace();
+  // Nothing to watch on SDL's window-less drivers.
+  if (find_display_sockets() > 0) watchdog.emplace();
 }
 
 void DisplayWatch::end_if_display_lost() const {
