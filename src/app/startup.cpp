@@ -80,6 +80,16 @@ Failure<StartupFailure> fatal_sdl(std::string_view what,
   return fatal(what, SDL_GetError(), status);
 }
 
+// A failure of a call that talks to the display: when the display has gone
+// away, that is the failure, and the game ends with DisplayLost and its
+// line instead (SDL reports a lost compositor as "Could not initialize
+// EGL", say).
+Failure<StartupFailure> fatal_on_display(const Shell& shell, std::string_view what,
+                                         ExitStatus status = ExitStatus::StartupFailed) {
+  shell.display_watch->end_if_display_lost();
+  return fatal_sdl(what, status);
+}
+
 std::string join(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) {
@@ -135,14 +145,14 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
-  if (!shell.window) return fatal_sdl("Could not create the window");
+  if (!shell.window) return fatal_on_display(shell, "Could not create the window");
   shell.watched_window.emplace(shell.window.get());
   DecodedPictures decoded = decode_pictures(assets);
   set_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
   if (!shell.gl_context) {
-    return fatal_sdl("Could not create the OpenGL context", ExitStatus::NoOpenGl);
+    return fatal_on_display(shell, "Could not create the OpenGL context", ExitStatus::NoOpenGl);
   }
 
   // Without these the renderer would call through null pointers.
@@ -208,8 +218,6 @@ StartupResult start_up(const StartupAssets& assets) {
   if (stop_requested()) return stopped();
 
   if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
-    // A window or context that failed because the display went away.
-    watch.end_if_display_lost();
     return Failure{std::move(opened).error()};
   }
 
