@@ -163,7 +163,11 @@ rss_curve=()
 baseline=
 peak_growth=0
 next_sample=$((start + SAMPLE_SECONDS))
-while [ $((SECONDS - start)) -lt "$duration" ]; do
+# Runs for the given minutes, and on a machine so loaded that sampling falls
+# behind, on until the sample after the warm-up is taken: the samples come
+# every SAMPLE_SECONDS from the last one, and the first at or after the
+# warm-up's end is the baseline.
+while [ $((SECONDS - start)) -lt "$duration" ] || [ -z "$baseline" ]; do
   press_batch
   [ $((RANDOM % 12)) -ne 0 ] || random_resize
   alive
@@ -171,9 +175,9 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
   restore_size
   alive
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status")
-  elapsed=$((next_sample - start))
+  elapsed=$((SECONDS - start))
   rss_curve+=("${elapsed}s:${rss}")
-  if [ "$elapsed" -eq "$warmup" ]; then
+  if [ -z "$baseline" ] && [ "$elapsed" -ge "$warmup" ]; then
     baseline=$rss
   elif [ -n "$baseline" ]; then
     growth=$((rss - baseline))
@@ -181,7 +185,7 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
     [ "$growth" -le "$GROWTH_LIMIT_KB" ] ||
       fail "the resident set grew by $growth kB after the warm-up (${rss_curve[*]})"
   fi
-  next_sample=$((next_sample + SAMPLE_SECONDS))
+  next_sample=$((SECONDS + SAMPLE_SECONDS))
 done
 
 restore_size
