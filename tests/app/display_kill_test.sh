@@ -27,9 +27,11 @@ RUNTIME=$WORK/runtime
 mkdir -m 700 "$RUNTIME"
 SERVER=
 
+server_gone() { ! kill -0 "$SERVER" 2>/dev/null; }
 stop_server() {
-  [ -z "$SERVER" ] || kill -KILL "$SERVER" 2>/dev/null || true
-  [ -z "$SERVER" ] || wait "$SERVER" 2>/dev/null || true
+  [ -n "$SERVER" ] || return 0
+  kill -KILL "$SERVER" 2>/dev/null || true
+  wait_until 60 "the display's process to end" server_gone
   SERVER=
 }
 trap 'stop_server; cleanup' EXIT
@@ -42,6 +44,7 @@ start_display() {
     rm -f "$WORK/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
     SERVER=$!
+    disown  # killed on purpose: no "Killed" notice from the shell
     wait_until 60 "a virtual X server to give its display number" test -s "$WORK/display"
     GAME_ENV=(-u WAYLAND_DISPLAY DISPLAY=":$(head -n 1 "$WORK/display")")
   else
@@ -49,6 +52,7 @@ start_display() {
       --use-pixman --width=800 --height=600 --socket="wl-$1" --idle-time=0 \
       >"$WORK/weston.log" 2>&1 &
     SERVER=$!
+    disown
     wait_until 60 "weston to open its socket wl-$1" test -S "$RUNTIME/wl-$1"
     GAME_ENV=(-u DISPLAY XDG_RUNTIME_DIR="$RUNTIME" WAYLAND_DISPLAY="wl-$1")
   fi
