@@ -25,7 +25,9 @@ minutes=${2:-1}
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || fail "minutes must be a whole number of at least 1, not '$minutes'"
 [ -n "${VSYNC_SHIM:-}" ] || fail "VSYNC_SHIM must name the vsync shim, which counts the frames"
 
-HANG_SECONDS=20
+# Generous: with the machine loaded many times over, one frame of the
+# 5000x5000 warm-up (every room shown) took llvmpipe over 20 s.
+HANG_SECONDS=60
 GROWTH_LIMIT_KB=1024
 SAMPLE_SECONDS=10
 seed=${SOAK_SEED:-$$}
