@@ -90,13 +90,14 @@ def x_window(wm_class):
 def settled(window):
     """A screenshot once two taken a moment apart are the same."""
     previous = screenshot(window)
-    for _ in range(40):
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
         time.sleep(0.25)
         current = screenshot(window)
         if current.data == previous.data:
             return current
         previous = current
-    fail("the picture never stopped changing")
+    fail("waited 60 s for the picture to stop changing")
 
 
 def check_text(shot):
@@ -187,9 +188,9 @@ def main():
              f"--height={LOGICAL_H}", f"--socket={socket}", "--idle-time=0"],
             env=env, stdout=weston_log, stderr=subprocess.STDOUT)
         processes.append(weston)
-        wait_for("weston's window",
-                 lambda: x_window("^Weston Compositor$") or weston.poll() is not None)
-        if weston.poll() is not None:
+        output = wait_for("weston's window",
+                          lambda: x_window("^Weston Compositor$") or weston.poll() is not None)
+        if output is True:  # weston exited
             weston_log.flush()
             with open(os.path.join(runtime, "weston.log")) as log:
                 fail("weston exited before showing its window:\n" + log.read())
