@@ -9,13 +9,11 @@
 
 namespace cinder::app {
 
-void report_error(std::string_view message, SDL_Window* window) {
+void report_error(std::string_view message) {
   log::error(kErrorModule, message);
   // SDL takes a C string: a message with a NUL inside cannot be passed whole,
   // so no box is shown for it rather than a cut-off one.
   if (message.find('\0') != std::string_view::npos) return;
-  // The box is never attached to a window: both callers have none yet.
-  static_cast<void>(window);
   show_error_box(std::string(message));
 }
 

@@ -5,8 +5,6 @@
 
 #include <string_view>
 
-struct SDL_Window;
-
 namespace cinder::app {
 
 // The module path of the report's log line.
@@ -14,9 +12,9 @@ inline constexpr std::string_view kErrorModule = "emberkeep::error";
 // The title of the message box.
 inline constexpr const char* kMessageBoxTitle = "Cindervault";
 
-// Logs `message` at error level, then shows it in an error message box over
-// `window` (or none). A message box that cannot be shown is ignored: the log
-// line has been written already.
-void report_error(std::string_view message, SDL_Window* window);
+// Logs `message` at error level, then shows it in an error message box of
+// its own (it is only used before the game has a window). A message box that
+// cannot be shown is ignored: the log line has been written already.
+void report_error(std::string_view message);
 
 }  // namespace cinder::app

@@ -9,7 +9,7 @@
 #include "cindervault/app/shell.hpp"
 #include "cindervault/render/gl_functions.hpp"
 #include "cindervault/view/screen.hpp"
-#include "hangup.hpp"
+#include "process_signals.hpp"
 
 namespace cinder::app {
 namespace {
@@ -25,9 +25,9 @@ void fit_viewport(SDL_Window* window) {
 }
 
 // Hands every waiting event to the game, in arrival order. Returns false on
-// quit (a quit event or a hangup), leaving the rest of the queue unread.
+// quit (a quit event or a stop signal), leaving the rest of the queue unread.
 bool drain_events(Shell& shell, const game::FrameFlags& flags) {
-  if (hangup_received()) return false;
+  if (stop_requested()) return false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {

@@ -17,7 +17,7 @@
 #include "cindervault/render/gl_loader.hpp"
 #include "cindervault/render/png.hpp"
 #include "error_report.hpp"
-#include "hangup.hpp"
+#include "process_signals.hpp"
 
 namespace cinder::app {
 namespace {
@@ -80,6 +80,16 @@ Failure<StartupFailure> fatal_sdl(std::string_view what,
   return fatal(what, SDL_GetError(), status);
 }
 
+// A failure of a call that talks to the display: when the display has gone
+// away, that is the failure, and the game ends with DisplayLost and its
+// line instead (SDL reports a lost compositor as "Could not initialize
+// EGL", say).
+Failure<StartupFailure> fatal_on_display(const Shell& shell, std::string_view what,
+                                         ExitStatus status = ExitStatus::StartupFailed) {
+  shell.display_watch->end_if_display_lost();
+  return fatal_sdl(what, status);
+}
+
 std::string join(const std::vector<std::string>& names) {
   std::string joined;
   for (const std::string& name : names) {
@@ -135,14 +145,14 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   shell.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_UNDEFINED,
                                       SDL_WINDOWPOS_UNDEFINED, kWindowWidth, kWindowHeight,
                                       kWindowFlags));
-  if (!shell.window) return fatal_sdl("Could not create the window");
+  if (!shell.window) return fatal_on_display(shell, "Could not create the window");
   shell.watched_window.emplace(shell.window.get());
   DecodedPictures decoded = decode_pictures(assets);
   set_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
   if (!shell.gl_context) {
-    return fatal_sdl("Could not create the OpenGL context", ExitStatus::NoOpenGl);
+    return fatal_on_display(shell, "Could not create the OpenGL context", ExitStatus::NoOpenGl);
   }
 
   // Without these the renderer would call through null pointers.
@@ -168,24 +178,44 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   return {};
 }
 
+// A stop signal during start-up: the game ends as if its window had been
+// closed, without opening one it would close at once.
+Failure<StartupFailure> stopped() {
+  return Failure{StartupFailure{ExitStatus::Quit, {}}};
+}
+
 }  // namespace
 
 StartupResult start_up(const StartupAssets& assets) {
   auto shell = std::make_unique<Shell>();
+  // The game answers the stop signals itself, from the start of main
+  // (process_signals.hpp); SDL's handlers would come too late.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 
   if (SDL_Init(0) != 0) {
-    report_error(std::string("SDL initialization failed: ") + SDL_GetError(), nullptr);
+    report_error(std::string("SDL initialization failed: ") + SDL_GetError());
     return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->sdl.emplace();
 
+  // Its handlers answer from SDL's first request to the display on.
+  DisplayWatch& watch = shell->display_watch.emplace();
+  if (const Result<void> usable = watch.check_display(); !usable) {
+    // No box: nobody could click it on a display without input.
+    log::error(kErrorModule, "SDL video subsystem initialization failed: " + usable.error());
+    return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
+  }
+  if (stop_requested()) return stopped();
+
   if (const Result<void> video = open_video(); !video) {
+    watch.end_if_display_lost();
     // Reported before SDL_Quit, which runs as the shell goes.
-    report_error("SDL video subsystem initialization failed: " + video.error(), nullptr);
+    report_error("SDL video subsystem initialization failed: " + video.error());
     return Failure{StartupFailure{ExitStatus::NoVideo, {}}};
   }
   shell->video.emplace(SDL_INIT_VIDEO);
-  shell->display_watch.emplace();
+  watch.video_started();
+  if (stop_requested()) return stopped();
 
   if (Result<void, StartupFailure> opened = open_window_and_renderer(*shell, assets); !opened) {
     return Failure{std::move(opened).error()};
@@ -203,8 +233,6 @@ int run_game(const StartupAssets& assets) {
   // Installed before anything can log, and alive until the process ends.
   static ConsoleLogger logger;
   install_logger(logger);
-  // A hangup from here on ends the run through the same shutdown as a quit.
-  const HangupWatch hangup;
 
   StartupResult started = start_up(assets);
   if (!started) {
@@ -217,6 +245,8 @@ int run_game(const StartupAssets& assets) {
   std::unique_ptr<Shell>& shell = *started;
   while (run_frame(*shell) == FrameOutcome::Continue) {
   }
+  // SDL makes a plain quit event of a Wayland compositor that went away.
+  shell->display_watch->end_if_display_lost();
   shell.reset();  // shutdown, in the reverse order of start-up
   return status_code(ExitStatus::Quit);
 }

@@ -4,7 +4,7 @@
 # A short game played through real key presses in a virtual X server, checked
 # by what a player would see at 800x600: the side panel, the at-sign at the
 # centre of the map, a monster's hearts, the game-over panel, and a clean
-# exit. Run under xvfb-run; $1 is the game.
+# exit. Run under with_x.sh; $1 is the game.
 #
 # Screen geometry used below: cells are 48 pixels and the camera keeps the
 # player's cell at (261, 276), the centre of the 570 pixels left of the

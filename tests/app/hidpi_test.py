@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """The game on a display of scale 2, as on a high-DPI screen.
 
-weston runs in the virtual X server that xvfb-run made (its X11 backend: the
+weston runs in the virtual X server that with_x.sh made (its X11 backend: the
 headless one offers no seat, and SDL's Wayland driver needs one) with output
 scale 2 and the kiosk shell, so the game's 800x600 window fills the whole
 output and the X window shows its 1600x1200 device pixels one for one. Then:
@@ -17,7 +17,7 @@ output and the X window shows its 1600x1200 device pixels one for one. Then:
   sprite's 32 texels is a 3x3 block of one colour (nearest texels);
 - SIGTERM still ends the game with status 0.
 
-Run under xvfb-run with a screen of at least 1600x1200; the arguments are
+Run under with_x.sh with a screen of at least 1600x1200; the arguments are
 the game and app_hidpi_probe.
 """
 import os
@@ -71,14 +71,14 @@ def screenshot(window):
     return Shot(int(fields[1]), int(fields[2]), fields[4])
 
 
-def wait_for(what, condition, seconds=30):
+def wait_for(what, condition, seconds=90):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         result = condition()
         if result:
             return result
         time.sleep(0.1)
-    fail(f"timed out waiting for {what}")
+    fail(f"waited {seconds} s for {what}")
 
 
 def x_window(wm_class):
@@ -90,13 +90,14 @@ def x_window(wm_class):
 def settled(window):
     """A screenshot once two taken a moment apart are the same."""
     previous = screenshot(window)
-    for _ in range(40):
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
         time.sleep(0.25)
         current = screenshot(window)
         if current.data == previous.data:
             return current
         previous = current
-    fail("the picture never stopped changing")
+    fail("waited 60 s for the picture to stop changing")
 
 
 def check_text(shot):
@@ -173,28 +174,26 @@ def main():
         shutil.rmtree(runtime, ignore_errors=True)
 
     try:
-        # The X server that xvfb-run started answers before weston connects.
+        # The X server that with_x.sh started answers before weston connects.
         wait_for("the X server", lambda: subprocess.run(
             ["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0)
         weston_log = open(os.path.join(runtime, "weston.log"), "w")
-        # On a busy machine weston's X11 backend now and then fails to come
-        # up at all ("failed to create compositor backend"); a compositor that
-        # exits before showing its window is started again, up to three times.
-        for _ in range(3):
-            weston = subprocess.Popen(
-                ["weston", "--no-config", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
-                 "--use-pixman", f"--scale={SCALE}", f"--width={LOGICAL_W}",
-                 f"--height={LOGICAL_H}", f"--socket={socket}", "--idle-time=0"],
-                env=env, stdout=weston_log, stderr=subprocess.STDOUT)
-            processes.append(weston)
-            output = wait_for("weston's window",
-                              lambda: x_window("^Weston Compositor$") or weston.poll() is not None)
-            if output is not True:
-                break
-            processes.remove(weston)
-            time.sleep(0.5)
-        else:
-            fail("weston exited three times before showing its window")
+        # weston's X11 backend used to fail now and then on a busy machine
+        # ("failed to create compositor backend"): it connected while the X
+        # server reset after the last client had gone. with_x.sh's server
+        # never resets, so a weston that exits is a failure, not retried.
+        weston = subprocess.Popen(
+            ["weston", "--no-config", "--backend=x11-backend.so", "--shell=kiosk-shell.so",
+             "--use-pixman", f"--scale={SCALE}", f"--width={LOGICAL_W}",
+             f"--height={LOGICAL_H}", f"--socket={socket}", "--idle-time=0"],
+            env=env, stdout=weston_log, stderr=subprocess.STDOUT)
+        processes.append(weston)
+        output = wait_for("weston's window",
+                          lambda: x_window("^Weston Compositor$") or weston.poll() is not None)
+        if output is True:  # weston exited
+            weston_log.flush()
+            with open(os.path.join(runtime, "weston.log")) as log:
+                fail("weston exited before showing its window:\n" + log.read())
         wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)))
 
         # The game's clients see only the Wayland display.

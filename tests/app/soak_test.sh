@@ -5,7 +5,7 @@
 # its window resized now and then anywhere from 1x1 to 5000x5000. Fails on
 # a crash, a hang, a resident set that grows after the warm-up, an error in
 # the game's log, or an unclean exit on SIGTERM at the end.
-#   soak_test.sh GAME [MINUTES]      (1 by default; run under xvfb-run)
+#   soak_test.sh GAME [MINUTES]      (1 by default; run under with_x.sh)
 # VSYNC_SHIM must name the 60 Hz stand-in (vsync_shim.cpp): it paces the
 # game as a monitor would and counts the frames presented. SOAK_SEED
 # repeats a run's choice of keys and sizes.
@@ -25,7 +25,9 @@ minutes=${2:-1}
 [[ "$minutes" =~ ^[1-9][0-9]*$ ]] || fail "minutes must be a whole number of at least 1, not '$minutes'"
 [ -n "${VSYNC_SHIM:-}" ] || fail "VSYNC_SHIM must name the vsync shim, which counts the frames"
 
-HANG_SECONDS=20
+# Generous: with the machine loaded many times over, one frame of the
+# 5000x5000 warm-up (every room shown) took llvmpipe over 20 s.
+HANG_SECONDS=60
 GROWTH_LIMIT_KB=1024
 SAMPLE_SECONDS=10
 seed=${SOAK_SEED:-$$}
@@ -107,11 +109,7 @@ random_resize() {
 restore_size() {
   [ "$(window_size)" = "800x600" ] && return 0
   resize 800 600
-  for _ in $(seq 1 100); do
-    [ "$(window_size)" = "800x600" ] && break
-    sleep 0.1
-  done
-  [ "$(window_size)" = "800x600" ] || fail "the window stays $(window_size) after a resize to 800x600"
+  wait_until 60 "the window's size to become 800x600 (it is $(window_size))" window_has_size 800x600
   local from
   from=$(frames)
   while [ $(($(frames) - from)) -lt 90 ]; do
@@ -167,7 +165,11 @@ rss_curve=()
 baseline=
 peak_growth=0
 next_sample=$((start + SAMPLE_SECONDS))
-while [ $((SECONDS - start)) -lt "$duration" ]; do
+# Runs for the given minutes, and on a machine so loaded that sampling falls
+# behind, on until the sample after the warm-up is taken: the samples come
+# every SAMPLE_SECONDS from the last one, and the first at or after the
+# warm-up's end is the baseline.
+while [ $((SECONDS - start)) -lt "$duration" ] || [ -z "$baseline" ]; do
   press_batch
   [ $((RANDOM % 12)) -ne 0 ] || random_resize
   alive
@@ -175,9 +177,9 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
   restore_size
   alive
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status")
-  elapsed=$((next_sample - start))
+  elapsed=$((SECONDS - start))
   rss_curve+=("${elapsed}s:${rss}")
-  if [ "$elapsed" -eq "$warmup" ]; then
+  if [ -z "$baseline" ] && [ "$elapsed" -ge "$warmup" ]; then
     baseline=$rss
   elif [ -n "$baseline" ]; then
     growth=$((rss - baseline))
@@ -185,7 +187,7 @@ while [ $((SECONDS - start)) -lt "$duration" ]; do
     [ "$growth" -le "$GROWTH_LIMIT_KB" ] ||
       fail "the resident set grew by $growth kB after the warm-up (${rss_curve[*]})"
   fi
-  next_sample=$((next_sample + SAMPLE_SECONDS))
+  next_sample=$((SECONDS + SAMPLE_SECONDS))
 done
 
 restore_size

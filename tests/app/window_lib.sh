@@ -1,8 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-# Helpers for the window tests: start the game in the X server that
-# xvfb-run made, find its window, send real key presses, read pixels of
-# screenshots. Sourced by window_test.sh and e2e_test.sh.
+# Helpers for the window tests: start the game in the X server of DISPLAY
+# (with_x.sh makes one per test), find its window, send real key presses,
+# read pixels of screenshots. Sourced by the window, end-to-end, hang-up,
+# failure and soak tests and by the package's window test.
+#
+# Every wait is on a state (a window mapped, a frame presented, a picture
+# that stopped changing, a size applied, a process ended), with limits
+# generous enough for a loaded two-core machine; a wait that runs out fails
+# and says what it waited for. Nothing is retried.
 set -euo pipefail
 
 # The real ImageMagick, whatever else is on the PATH.
@@ -27,52 +33,75 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for_x: waits until the X server that xvfb-run started answers; on a
-# busy machine the first connections can fail for a moment.
-wait_for_x() {
-  for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+# The exit statuses, by their names in the game's own list.
+EXIT_STATUS_HEADER="$(dirname "${BASH_SOURCE[0]}")/../../src/app/include/cindervault/app/exit_status.hpp"
+# status_of NAME: the number of ExitStatus::NAME.
+status_of() {
+  local number
+  number=$(sed -n "s/^ *$1 = \([0-9][0-9]*\),.*/\1/p" "$EXIT_STATUS_HEADER")
+  [ -n "$number" ] || fail "no ExitStatus::$1 in $EXIT_STATUS_HEADER"
+  echo "$number"
+}
+
+# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds; fails
+# after SECONDS saying what it waited for.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited $limit s for $what"
     sleep 0.1
   done
-  fail "the X server $DISPLAY never answered"
+}
+
+# wait_for_x: waits until the X server of DISPLAY answers.
+x_answers() { xdpyinfo >/dev/null 2>&1; }
+wait_for_x() {
+  wait_until 60 "the X server $DISPLAY to answer" x_answers
 }
 
 # launch BINARY: starts the game on the X display; sets GAME_PID. With
 # VSYNC_SHIM set (ctest sets it), the game swaps at 60 Hz as on a monitor
-# instead of taking a whole core in the virtual X server (vsync_shim.cpp).
+# instead of taking a whole core in the virtual X server (vsync_shim.cpp),
+# and the shim counts the frames presented in VSYNC_SHIM_FRAMES.
 launch() {
+  rm -f "$WORK/frames"
   # The tests want the real X11 window, never a headless driver.
-  env -u SDL_VIDEODRIVER ${VSYNC_SHIM:+LD_PRELOAD="$VSYNC_SHIM"} "$1" 2>"$WORK/game.log" &
+  env -u SDL_VIDEODRIVER ${VSYNC_SHIM:+LD_PRELOAD="$VSYNC_SHIM"} \
+    VSYNC_SHIM_FRAMES="${VSYNC_SHIM_FRAMES:-$WORK/frames}" "$1" 2>"$WORK/game.log" &
   GAME_PID=$!
 }
 
-# start_game BINARY: starts the game on the X display and waits for its window.
+# game_window: the game's own window, found by its process, then checked by
+# title; sets WID. Fails at once if the game has ended.
+game_window() {
+  WID=$(xdotool search --all --pid "$GAME_PID" --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
+  [ -n "$WID" ] && return 0
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
+  return 1
+}
+
+# frames_presented: the swaps the vsync shim counted (0 before the first).
+frames_presented() {
+  local file=${VSYNC_SHIM_FRAMES:-$WORK/frames} n=0
+  [ -s "$file" ] && read -r n <"$file"
+  echo "${n:-0}"
+}
+
+first_frame_presented() {
+  [ "$(frames_presented)" -ge 1 ] && return 0
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before presenting a frame"
+  return 1
+}
+
+# start_game BINARY: starts the game on the X display and waits for its
+# window, its first frame and a picture that stopped changing.
 start_game() {
   wait_for_x
   launch "$1"
-  local retries=2
-  for _ in $(seq 1 150); do
-    # The game's own window: found by its process, then checked by title.
-    WID=$(xdotool search --all --pid "$GAME_PID" --name '^Cindervault$' 2>/dev/null | head -n 1 || true)
-    [ -n "$WID" ] && break
-    # Now and then, on a busy machine, a client finds the virtual X server
-    # refusing it for a moment although it answered just before; the game
-    # then rightly refuses to run without a display, and may be showing its
-    # error box, which a stop signal closes. Such a start is tried again;
-    # any other exit fails the test.
-    if [ "$retries" -gt 0 ] && grep -q 'no display found' "$WORK/game.log"; then
-      retries=$((retries - 1))
-      echo "note: the game found no display; starting it again" >&2
-      kill -TERM "$GAME_PID" 2>/dev/null || true
-      wait "$GAME_PID" 2>/dev/null || true
-      sleep 0.5
-      launch "$1"
-      continue
-    fi
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited before showing a window"
-    sleep 0.1
-  done
-  [ -n "$WID" ] || fail "no window titled Cindervault appeared"
+  wait_until 90 "the game's window (titled Cindervault, of process $GAME_PID)" game_window
+  [ -z "${VSYNC_SHIM:-}" ] || wait_until 90 "the game's first frame presented" first_frame_presented
   # Keyboard focus without a window manager.
   xdotool windowfocus --sync "$WID" 2>/dev/null || xdotool windowfocus "$WID"
   settle  # leaves a first shot
@@ -81,16 +110,20 @@ start_game() {
 # settle: waits until the picture stops changing (slides take 0.2 s), so a
 # slow machine only makes the test slower. Leaves the last shot in place.
 settle() {
+  local deadline=$((SECONDS + 60))
   sleep 0.3
   shot
-  for _ in $(seq 1 40); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     cp "$WORK/shot.ppm" "$WORK/previous.ppm"
     sleep 0.25
     shot
     cmp -s "$WORK/shot.ppm" "$WORK/previous.ppm" && return 0
   done
-  fail "the picture never stopped changing"
+  fail "waited 60 s for the picture to stop changing"
 }
+
+# window_has_size WxH: the game's window has that size now.
+window_has_size() { [ "$(window_size)" = "$1" ]; }
 
 # press KEY...: real key presses through the X server, one after the other.
 press() {
@@ -156,13 +189,13 @@ expect_none() {
   [ "$n" -eq 0 ] || fail "$6: $n pixels in ($1,$2,$3,$4) with $5, expected none"
 }
 
-# stop_game: SIGTERM, which SDL turns into a quit event; expects status 0.
+# stop_game: SIGTERM, a request to quit; expects the status of a quit.
 stop_game() {
   kill -TERM "$GAME_PID"
   local status=0
   wait "$GAME_PID" || status=$?
   GAME_PID=
-  [ "$status" -eq 0 ] || fail "the game exited with status $status after SIGTERM"
+  [ "$status" -eq "$(status_of Quit)" ] || fail "the game exited with status $status after SIGTERM"
 }
 
 # The clear colour (0.1, 0.1, 0.1) and the panel face (0.01, 0.01, 0.01).

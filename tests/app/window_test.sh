@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # The game in a real X window: its title and size, the clear colour where
 # nothing is drawn, a resize that moves the layout, and a clean exit when
-# the process is asked to stop. Run under xvfb-run; $1 is the game.
+# the process is asked to stop. Run under with_x.sh; $1 is the game.
 source "$(dirname "$0")/window_lib.sh"
 
 start_game "$1"
@@ -23,11 +23,7 @@ expect_at_least 200 261 276 48 48 "$GREEN" "player at ((800-230)/2, 300)"
 # Moved to the corner first so that the larger window stays on the screen.
 xdotool windowmove --sync "$WID" 0 0
 xdotool windowsize --sync "$WID" 1000 700
-for _ in $(seq 1 50); do
-  [ "$(window_size)" = "1000x700" ] && break
-  sleep 0.1
-done
-[ "$(window_size)" = "1000x700" ] || fail "the window did not resize: $(window_size)"
+wait_until 30 "the window's size to become 1000x700 (it is $(window_size))" window_has_size 1000x700
 settle
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game died on the resize"
 

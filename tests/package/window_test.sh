@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Cindervault developers
 # SPDX-License-Identifier: MIT
-# window_test.sh ROOT: run under xvfb-run. Starts the packaged game from the
+# window_test.sh ROOT: run under with_x.sh. Starts the packaged game from the
 # unpacked tree ROOT, finds its window by the game's process id, and checks
 # the window's title and that its icon is the packaged 64-pixel icon, pixel
 # for pixel, as task bars and window switchers read it (_NET_WM_ICON).
@@ -16,7 +16,7 @@ pid=$GAME_PID
 work=$WORK
 
 # The window is mapped as soon as it is made and gets its icon a moment
-# later, so the properties are polled for a few seconds before the verdict.
+# later, so the properties are polled (for up to 30 s) before the verdict.
 check_window() {
   title=$(xprop -id "$win" -notype _NET_WM_NAME)
   [ "$title" = '_NET_WM_NAME = "Cindervault"' ] || { echo "title: $title"; return 1; }
@@ -39,12 +39,11 @@ PY
 
 "$CONVERT" "$root/usr/share/icons/hicolor/64x64/apps/org.cindervault.Cindervault.png" \
   -depth 8 "rgba:$work/icon.rgba"
-verdict=
-for _ in $(seq 1 30); do
-  if verdict=$(check_window 2>&1); then break; fi
+deadline=$((SECONDS + 30))
+until verdict=$(check_window 2>&1); do
   kill -0 "$pid" 2>/dev/null || fail "the game died"
+  [ "$SECONDS" -lt "$deadline" ] || fail "waited 30 s for the window's title and icon: $verdict"
   sleep 0.1
 done
-check_window >/dev/null 2>&1 || fail "$verdict"
 kill -0 "$pid" 2>/dev/null || fail "the game died"
 echo "packaged game's window: ok ($win)"

@@ -9,7 +9,7 @@ namespace cinder::app {
 
 enum class ExitStatus : int {
   // The window was closed, or the process was asked to stop (SIGTERM,
-  // SIGINT, SIGHUP).
+  // SIGINT, SIGHUP), at any moment from the start of main.
   Quit = 0,
   // The built-in sprite sheet does not decode ("Error: ..." on standard error).
   BadSpriteSheet = 1,
@@ -17,15 +17,20 @@ enum class ExitStatus : int {
   // built-in font, SDL's events.
   StartupFailed = 2,
   // SDL itself, or its video, could not start: no display, an unknown video
-  // driver. Also shown in a message box where one can be shown.
+  // driver, a Wayland compositor without a seat. Also shown in a message
+  // box where one can be shown.
   NoVideo = 3,
   // The graphics driver could not give the window an OpenGL context.
   NoOpenGl = 4,
-  // The connection to the display was lost while the game ran (the X server
-  // went away).
+  // The connection to the display was lost while the game started or ran:
+  // the X server or the Wayland compositor went away.
   DisplayLost = 5,
   // Another program destroyed the game's window.
   WindowDestroyed = 6,
+  // A stop signal came again before the game had ended after the first one
+  // (with the display still there): the game ends at once, without its
+  // shutdown.
+  Unresponsive = 7,
 };
 
 [[nodiscard]] constexpr int status_code(ExitStatus status) {

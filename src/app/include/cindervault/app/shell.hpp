@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The running game: start-up, one frame of the loop, and the whole run.
 //
-// Start-up creates, in this order: SDL, its video subsystem, the watch over
-// the X display (display_watch.hpp), the window, the OpenGL context, the renderer with the font and
-// the two sheets, the first world, and the event subsystem. The Shell holds them in that order, so
+// Start-up creates, in this order: SDL, the watch over the display
+// (display_watch.hpp), SDL's video subsystem, the window, the OpenGL
+// context, the renderer with the font and the two sheets, the first world,
+// and the event subsystem. The Shell holds them in that order, so
 // destroying it closes the event subsystem first and calls SDL_Quit last,
 // with the GL context still current while the renderer lets go of its GPU
 // objects. A start-up that stops half-way releases what it made the same way.
@@ -50,8 +51,8 @@ struct FrameResources {
 // members not yet created at a failure are empty and release nothing.
 struct Shell {
   std::optional<SdlLibrary> sdl;
+  std::optional<DisplayWatch> display_watch;  // see display_watch.hpp
   std::optional<SdlSubsystem> video;
-  std::optional<DisplayWatch> display_watch;  // X11 only: see display_watch.hpp
   WindowPtr window;
   std::optional<WatchedWindow> watched_window;
   GlContextPtr gl_context;
@@ -71,7 +72,9 @@ struct StartupFailure {
 using StartupResult = Result<std::unique_ptr<Shell>, StartupFailure>;
 
 // Runs start-up. SDL's own failures are reported (log line and message box)
-// and give ExitStatus::NoVideo; a sheet that does not decode gives
+// and give ExitStatus::NoVideo (a Wayland compositor without a seat too, with
+// no box); a stop signal during start-up gives Quit and no window; a display
+// lost during start-up ends the process with DisplayLost; a sheet that does not decode gives
 // BadSpriteSheet and "Error: ..." as the message; a GL context the driver
 // cannot make gives NoOpenGl; the other failures are logged and give
 // StartupFailed.
