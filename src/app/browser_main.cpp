@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "browser_context.hpp"
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
@@ -55,6 +56,7 @@ int main() {
   }
   // The game outlives main(): the browser calls frame() until the page goes.
   static std::unique_ptr<Shell> shell = std::move(*started);
+  cinder::app::keep_webgl_context(shell);
   tell_page_started();
   emscripten_set_main_loop_arg(frame, &shell, 0, false);
   return 0;

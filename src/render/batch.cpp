@@ -86,6 +86,14 @@ void Batch::set_texture(GLuint texture, TexelSize texels, float u_scale, float v
   min_filter_now_ = settings_.min_filter;
 }
 
+void Batch::replace_gl_objects(GLuint texture) {
+  buffer_.abandon();
+  buffer_ = make_buffer();
+  texture_ = texture;
+  min_filter_now_ = settings_.min_filter;
+  uploaded_quads_ = 0;
+}
+
 void Batch::add(const Sprite& quad, std::uint32_t order) {
   const std::size_t index = quads_.size();
   quads_.push_back(quad);

@@ -49,6 +49,9 @@ class Pipeline {
   void begin(float width, float height, bool discard) const;
   // Leaves the state as it was before begin().
   void end() const;
+  // Makes its GL objects anew in a context that was lost and came back; the
+  // old ones went with the lost context and are forgotten, not deleted.
+  void rebuild();
 
  private:
   struct Program;

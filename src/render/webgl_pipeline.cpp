@@ -61,14 +61,17 @@ GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = gl::CreateShader(kind);
   gl::ShaderSource(shader, 1, &source, nullptr);
   gl::CompileShader(shader);
+  return shader;
+}
+
+// Logs why a shader did not compile, if it did not.
+void log_compile_failure(GLuint shader) {
   GLint compiled = GL_FALSE;
   gl::GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled != GL_TRUE) {
-    char text[512] = {};
-    gl::GetShaderInfoLog(shader, sizeof text, nullptr, text);
-    log::error(kModule, std::string("Could not compile a shader: ") + text);
-  }
-  return shader;
+  if (compiled == GL_TRUE) return;
+  char text[512] = {};
+  gl::GetShaderInfoLog(shader, sizeof text, nullptr, text);
+  log::error(kModule, std::string("Could not compile a shader: ") + text);
 }
 
 }  // namespace
@@ -88,16 +91,20 @@ struct Pipeline::Program {
     gl::BindAttribLocation(name, kTexcoord, "texcoord");
     gl::BindAttribLocation(name, kColor, "color");
     gl::LinkProgram(name);
-    // Flagged for deletion; they go with the program.
-    gl::DeleteShader(vertex);
-    gl::DeleteShader(fragment);
+    // Each status read waits for the browser's GPU process, so the link's
+    // alone is read: a shader that did not compile fails the link too.
     GLint linked = GL_FALSE;
     gl::GetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
+      log_compile_failure(vertex);
+      log_compile_failure(fragment);
       char text[512] = {};
       gl::GetProgramInfoLog(name, sizeof text, nullptr, text);
       log::error(kModule, std::string("Could not link the shader program: ") + text);
     }
+    // Flagged for deletion; they go with the program.
+    gl::DeleteShader(vertex);
+    gl::DeleteShader(fragment);
     to_clip = gl::GetUniformLocation(name, "to_clip");
     min_alpha = gl::GetUniformLocation(name, "min_alpha");
     gl::UseProgram(name);
@@ -106,13 +113,18 @@ struct Pipeline::Program {
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
-  ~Program() { gl::DeleteProgram(name); }
+  ~Program() { gl::DeleteProgram(name); }  // 0, once abandoned, deletes nothing
 };
 
 Pipeline::Pipeline() : program_(std::make_unique<Program>()) {}
 Pipeline::~Pipeline() = default;
 Pipeline::Pipeline(Pipeline&&) noexcept = default;
 Pipeline& Pipeline::operator=(Pipeline&&) noexcept = default;
+
+void Pipeline::rebuild() {
+  program_->name = 0;  // the lost context's
+  program_ = std::make_unique<Program>();
+}
 
 void Pipeline::clear(Color color) const {
   gl::ClearColor(color.r, color.g, color.b, color.a);
