@@ -62,6 +62,41 @@ build() {
   printf '%s\n' "$out"
 }
 
+# --- What the page does not need, left out of its download -----------------
+# The browser downloads every byte of these libraries that the game reaches,
+# and the linker keeps whatever a table of modules or of blitters names.
+# Optimised for size (-Oz): neither library runs in the frame's hot path.
+#
+# FreeType: the game draws one TrueType font (assets/font.ttf), hinted by its
+# own bytecode, so the module list names the TrueType driver, the sfnt tables
+# and the smooth rasteriser alone (the other font drivers, the auto-hinter,
+# the monochrome, SDF and SVG renderers were a third of the page's code), and
+# the TrueType features the font does not use are compiled out: variations,
+# embedded bitmaps and colour layers. The pixels are the desktop's: the
+# auto-hinter never touches a hinted TrueType glyph loaded the default way.
+freetype_em_cflags="-Oz"
+freetype_em_trim() {
+  cat > include/freetype/config/ftmodule.h <<'EOF'
+/* The game's font needs only these (scripts/lib/web-libs.sh). */
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+  local option
+  for option in TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_SVG \
+    FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_USE_LZW; do
+    # Each must be there to be left out: a renamed option fails the build.
+    grep -q "^#define $option\$" include/freetype/config/ftoption.h
+    sed -i "s|^#define $option\$|/* #undef $option */|" include/freetype/config/ftoption.h
+  done
+}
+# SDL: SDL_LEAN_AND_MEAN leaves out the software blitters, RLE, YUV and the
+# software renderer (a fifth of the page's code); the game converts no
+# surface in the page (it has no window icon there) and draws with WebGL.
+sdl2_em_cflags="-Oz -DSDL_LEAN_AND_MEAN=1"
+# -----------------------------------------------------------------------------
+
 # zlib's CMake file does not configure from Debian's tarball; its sources
 # compile as they are.
 recipe_zlib() {
@@ -93,8 +128,9 @@ EOF
 # FreeType with our zlib (its bundled copy would clash with it) and none of
 # the optional libraries the game does not need.
 recipe_freetype() {
+  freetype_em_trim
   emcmake cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS="$freetype_em_cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=node \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$ZLIB/include" -DZLIB_LIBRARY="$ZLIB/lib/libz.a" \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
@@ -107,7 +143,7 @@ recipe_freetype() {
 # build's time.
 recipe_sdl2() {
   emcmake cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS="$sdl2_em_cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=node \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
@@ -119,8 +155,8 @@ recipe_sdl2() {
 ZLIB=$(build zlib zlib1g-dev 1 recipe_zlib)
 export ZLIB
 spng=$(build spng libspng-dev 1 recipe_spng)
-freetype=$(build freetype libfreetype-dev 1 recipe_freetype)
-sdl2=$(build sdl2 libsdl2-dev 1 recipe_sdl2)
+freetype=$(build freetype libfreetype-dev 2 recipe_freetype)
+sdl2=$(build sdl2 libsdl2-dev 2 recipe_sdl2)
 
 # One prefix of links to the four, named after what it joins, so the web
 # build's configure sees a single folder.
