@@ -21,11 +21,11 @@
 namespace cinder::app {
 namespace {
 
-constexpr std::string_view kModule = "cindervault::app";
-constexpr const char* kCanvas = "#canvas";
+constexpr std::string_view kContextModule = "cindervault::app";
+constexpr const char* kGameCanvas = "#canvas";
 
 EM_BOOL on_context_lost(int /*event*/, const void* /*reserved*/, void* /*shell*/) {
-  log::warn(kModule,
+  log::warn(kContextModule,
             "OpenGL context lost: the browser took the game's drawing away; the game waits "
             "for it to come back, and keys pressed meanwhile play then");
   emscripten_pause_main_loop();
@@ -40,7 +40,7 @@ EM_BOOL on_context_restored(int /*event*/, const void* /*reserved*/, void* user)
   emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
                                     "OES_element_index_uint");
   shell->renderer->rebuild_gl_objects();
-  log::info(kModule, "OpenGL context restored: the game goes on");
+  log::info(kContextModule, "OpenGL context restored: the game goes on");
   emscripten_resume_main_loop();
   return EM_TRUE;
 }
@@ -48,8 +48,8 @@ EM_BOOL on_context_restored(int /*event*/, const void* /*reserved*/, void* user)
 }  // namespace
 
 void keep_webgl_context(std::unique_ptr<Shell>& shell) {
-  emscripten_set_webglcontextlost_callback(kCanvas, &shell, EM_FALSE, on_context_lost);
-  emscripten_set_webglcontextrestored_callback(kCanvas, &shell, EM_FALSE, on_context_restored);
+  emscripten_set_webglcontextlost_callback(kGameCanvas, &shell, EM_FALSE, on_context_lost);
+  emscripten_set_webglcontextrestored_callback(kGameCanvas, &shell, EM_FALSE, on_context_restored);
 }
 
 }  // namespace cinder::app

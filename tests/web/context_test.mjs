@@ -21,7 +21,9 @@ if (!site) {
 }
 if (shots) mkdirSync(shots, { recursive: true });
 
-const KEYS = ['ArrowRight', 'ArrowDown', '1'];  // '1' spawns a monster in debug mode
+// Turns only: each waits in the game's queue and plays one a frame, whether
+// the keys come in one frame (after the loss) or in three.
+const KEYS = ['ArrowRight', 'ArrowDown', 'ArrowLeft'];
 const PLAYER_CELL = [261, 276, 48, 48];
 const green = (r, g, b) => g > r + 80 && g > b + 80;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -41,7 +43,10 @@ const PROBE = () => {
 
 async function grab(page, name) {
   const box = await (await page.$('#canvas')).boundingBox();
-  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+  // Within the viewport: a capture beyond it resizes the window for a moment,
+  // and the page's canvas follows the window.
+  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height },
+                                      captureBeyondViewport: false });
   if (shots && name) writeFileSync(join(shots, `${name}.png`), png);
   const image = decodePng(png);
   image.at = (x, y) => image.rgba.subarray((y * image.width + x) * 4, (y * image.width + x) * 4 + 3);
