@@ -80,6 +80,14 @@ struct Pipeline::Program {
   GLuint name = 0;
   GLint to_clip = -1;
   GLint min_alpha = -1;
+  // What the context holds from the frames before: the renderer is the only
+  // user of its context, so the program, its inputs and the blend function
+  // stay set, and the uniforms are sent when they change. Each call costs a
+  // round through JavaScript.
+  bool in_use = false;
+  float to_clip_x = 0.0f;
+  float to_clip_y = 0.0f;
+  float min_alpha_now = -1.0f;
 
   Program() {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -133,23 +141,33 @@ void Pipeline::clear(Color color) const {
 }
 
 void Pipeline::begin(float width, float height, bool discard) const {
-  gl::Disable(GL_CULL_FACE);
-  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  gl::UseProgram(program_->name);
-  gl::Uniform2f(program_->to_clip, 2.0f / width, -2.0f / height);
-  gl::Uniform1f(program_->min_alpha, discard ? 1.0f / 256.0f : 0.0f);
-  gl::ActiveTexture(GL_TEXTURE0);
-  for (GLuint attribute : kAttributes) {
-    gl::EnableVertexAttribArray(attribute);
+  Program& program = *program_;
+  if (!program.in_use) {
+    gl::Disable(GL_CULL_FACE);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
+    gl::UseProgram(program.name);
+    gl::ActiveTexture(GL_TEXTURE0);
+    for (GLuint attribute : kAttributes) {
+      gl::EnableVertexAttribArray(attribute);
+    }
+    program.in_use = true;
+  }
+  const float x = 2.0f / width;
+  const float y = -2.0f / height;
+  if (x != program.to_clip_x || y != program.to_clip_y) {
+    gl::Uniform2f(program.to_clip, x, y);
+    program.to_clip_x = x;
+    program.to_clip_y = y;
+  }
+  const float min_alpha = discard ? 1.0f / 256.0f : 0.0f;
+  if (min_alpha != program.min_alpha_now) {
+    gl::Uniform1f(program.min_alpha, min_alpha);
+    program.min_alpha_now = min_alpha;
   }
 }
 
-void Pipeline::end() const {
-  for (GLuint attribute : kAttributes) {
-    gl::DisableVertexAttribArray(attribute);
-  }
-  gl::UseProgram(0);
-}
+// The program and its inputs stay set for the next frame (see Program).
+void Pipeline::end() const {}
 
 void point_vertex_inputs() {
   constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
