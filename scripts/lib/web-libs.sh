@@ -64,8 +64,8 @@ build() {
 
 # --- What the page does not need, left out of its download -----------------
 # The browser downloads every byte of these libraries that the game reaches,
-# and the linker keeps whatever a table of modules or of blitters names.
-# Optimised for size (-Oz): neither library runs in the frame's hot path.
+# and the linker keeps whatever a table of modules names.
+# Optimised for size (-Oz): FreeType does not run in the frame's hot path.
 #
 # FreeType: the game draws one TrueType font (assets/font.ttf), hinted by its
 # own bytecode, so the module list names the TrueType driver, the sfnt tables
@@ -91,10 +91,6 @@ EOF
     sed -i "s|^#define $option\$|/* #undef $option */|" include/freetype/config/ftoption.h
   done
 }
-# SDL: SDL_LEAN_AND_MEAN leaves out the software blitters, RLE, YUV and the
-# software renderer (a fifth of the page's code); the game converts no
-# surface in the page (it has no window icon there) and draws with WebGL.
-sdl2_em_cflags="-Oz -DSDL_LEAN_AND_MEAN=1"
 # -----------------------------------------------------------------------------
 
 # zlib's CMake file does not configure from Debian's tarball; its sources
@@ -143,7 +139,7 @@ recipe_freetype() {
 # build's time.
 recipe_sdl2() {
   emcmake cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$sdl2_em_cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DCMAKE_C_FLAGS="$cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
     -DCMAKE_CROSSCOMPILING_EMULATOR=node \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
@@ -156,7 +152,7 @@ ZLIB=$(build zlib zlib1g-dev 1 recipe_zlib)
 export ZLIB
 spng=$(build spng libspng-dev 1 recipe_spng)
 freetype=$(build freetype libfreetype-dev 2 recipe_freetype)
-sdl2=$(build sdl2 libsdl2-dev 2 recipe_sdl2)
+sdl2=$(build sdl2 libsdl2-dev 1 recipe_sdl2)
 
 # One prefix of links to the four, named after what it joins, so the web
 # build's configure sees a single folder.
