@@ -92,6 +92,35 @@
   // Focus: a click on the game gives it the keys (SDL cancels the mouse
   // press, which would otherwise focus it), Tab moves them on to the page.
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
+
+  // A lost WebGL context comes back within moments and the game goes on by
+  // itself (src/app/browser_context.cpp); if the browser keeps it, say so.
+  var lostTimer = null;
+  var lostShown = false;
+  canvas.addEventListener('webglcontextlost', function () {
+    clearTimeout(lostTimer);
+    lostTimer = setTimeout(function () {
+      if (failed) return;
+      fail('Cindervault lost its picture', 'The browser took away the game\'s drawing ' +
+           '(its WebGL context) and has not given it back. Reloading the page starts a new run.');
+      lostShown = true;
+      var reload = document.createElement('button');
+      reload.type = 'button';
+      reload.textContent = 'Reload the page';
+      reload.addEventListener('click', function () { location.reload(); });
+      message.appendChild(document.createElement('br'));
+      message.appendChild(reload);
+      reload.focus();
+    }, 5000);
+  });
+  canvas.addEventListener('webglcontextrestored', function () {
+    clearTimeout(lostTimer);
+    if (!lostShown) return;
+    lostShown = failed = false;
+    message.style.display = 'none';
+    canvas.style.display = '';
+    canvas.focus();
+  });
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
   function showFocus() {
     stage.classList.toggle('idle', document.activeElement !== canvas && !failed &&

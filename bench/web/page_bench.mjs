@@ -1,15 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
 // Figures of the browser build, measured in Debian's headless Chromium
-// (WebGL on SwiftShader) against a minimal page that only creates a WebGL
-// context and clears it:
+// (WebGL on SwiftShader) side by side with two small pages: one that only
+// creates a WebGL context and clears it each frame (the floor of a page's
+// start and of an idle page), and one that draws as many textured 48 x 48
+// quads as the game's first level in debug mode (196: 132 map sprites, 9
+// panel quads, 55 glyphs) in one draw call with blending, their vertices
+// built and uploaded each frame as the game does (the floor of a frame):
 //   - page weight: the game's .wasm and .js, gzipped as a server would send them;
 //   - navigation to the first frame: from the start of the navigation to the
-//     first clear of the canvas, game and minimal page alternating;
-//   - frame time: the time the browser spends in one frame's callback (the
-//     game's frame ends with glFinish, the minimal page's clear with finish()
-//     too, so both include the drawing), with debug mode's whole map on
-//     screen, every room lit.
+//     first clear of the canvas, game and clear-only page alternating;
+//   - frame time with debug mode's whole map on screen against the quads:
+//     the time the browser spends in one frame's callback (both end in
+//     finish), and the CPU time per frame drawn, of the page's main thread
+//     and of all the browser's processes together (the GPU process's
+//     software rasteriser included);
+//   - the idle page: the share of the time its main thread is busy, the
+//     game just started (no key pressed) against the clear-only page.
 // A benchmark, not a test: it prints figures and judges nothing.
 //
 //   node bench/web/page_bench.mjs build/web/site [rounds]
@@ -37,6 +44,86 @@ function frame() {
 requestAnimationFrame(frame);
 </script></body></html>`;
 
+// The frame's floor: 196 textured, blended 48 x 48 quads in one draw call,
+// with the game's vertex layout (x y z, u v, premultiplied RGBA bytes) and
+// shader, the vertices rebuilt and uploaded every frame.
+const QUADS = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>quads</title></head>
+<body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas><script>
+var QUADS = 196;
+var gl = document.getElementById('canvas').getContext('webgl', {antialias: false});
+function shader(kind, text) {
+  var s = gl.createShader(kind); gl.shaderSource(s, text); gl.compileShader(s); return s;
+}
+var program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER,
+  'attribute vec3 position; attribute vec2 texcoord; attribute vec4 color; uniform vec2 to_clip;' +
+  'varying vec2 v_texcoord; varying vec4 v_color; void main() {' +
+  'gl_Position = vec4(position.x * to_clip.x - 1.0, position.y * to_clip.y + 1.0, position.z, 1.0);' +
+  'v_texcoord = texcoord; v_color = color; }'));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+  'precision highp float; uniform sampler2D sheet; uniform float min_alpha;' +
+  'varying vec2 v_texcoord; varying vec4 v_color; void main() {' +
+  'vec4 color = texture2D(sheet, v_texcoord) * v_color; if (color.a < min_alpha) discard;' +
+  'gl_FragColor = color; }'));
+gl.bindAttribLocation(program, 0, 'position');
+gl.bindAttribLocation(program, 1, 'texcoord');
+gl.bindAttribLocation(program, 2, 'color');
+gl.linkProgram(program);
+var toClip = gl.getUniformLocation(program, 'to_clip');
+var minAlpha = gl.getUniformLocation(program, 'min_alpha');
+var texels = new Uint8Array(160 * 576 * 4);
+for (var i = 0; i < texels.length; i += 4) {
+  var a = (i >> 2) % 7 === 0 ? 0 : 255;
+  texels[i] = (i * 7) & a; texels[i + 1] = (i * 13) & a; texels[i + 2] = (i * 29) & a; texels[i + 3] = a;
+}
+var texture = gl.createTexture();
+gl.bindTexture(gl.TEXTURE_2D, texture);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 160, 576, 0, gl.RGBA, gl.UNSIGNED_BYTE, texels);
+var indices = new Uint16Array(QUADS * 6);
+for (var q = 0; q < QUADS; ++q) {
+  var v = q * 4;
+  indices.set([v, v + 1, v + 2, v + 2, v + 1, v + 3], q * 6);
+}
+gl.bindBuffer(gl.ELEMENT_ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STATIC_DRAW);
+var vertices = new ArrayBuffer(QUADS * 4 * 24);
+var floats = new Float32Array(vertices);
+var bytes = new Uint8Array(vertices);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+function frame() {
+  for (var q = 0; q < QUADS; ++q) {
+    var x = (q % 16) * 48, y = Math.floor(q / 16) * 48 % 576, u = (q % 5) * 32 / 160, w = 32 / 160;
+    var tv = (q % 18) * 32 / 576, h = 32 / 576;
+    var corners = [[x, y, u, tv], [x + 48, y, u + w, tv], [x, y + 48, u, tv + h], [x + 48, y + 48, u + w, tv + h]];
+    for (var c = 0; c < 4; ++c) {
+      var at = (q * 4 + c) * 6;
+      floats[at] = corners[c][0]; floats[at + 1] = corners[c][1]; floats[at + 2] = 0;
+      floats[at + 3] = corners[c][2]; floats[at + 4] = corners[c][3];
+      bytes.fill(255, at * 4 + 20, at * 4 + 24);
+    }
+  }
+  gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
+  gl.clearColor(0.1, 0.1, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  gl.useProgram(program);
+  gl.uniform2f(toClip, 2 / 800, -2 / 600);
+  gl.uniform1f(minAlpha, 1 / 256);
+  gl.enable(gl.BLEND);
+  gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+  gl.enableVertexAttribArray(0); gl.enableVertexAttribArray(1); gl.enableVertexAttribArray(2);
+  gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 24, 0);
+  gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 24, 12);
+  gl.vertexAttribPointer(2, 4, gl.UNSIGNED_BYTE, true, 24, 20);
+  gl.drawElements(gl.TRIANGLES, QUADS * 6, gl.UNSIGNED_SHORT, 0);
+  gl.finish();
+  requestAnimationFrame(frame);
+}
+requestAnimationFrame(frame);
+</script></body></html>`;
+
 // Notes the first clear of any WebGL context and times every frame callback.
 const PROBE = () => {
   window.benchFirstClear = null;
@@ -59,6 +146,38 @@ const median = (values) => {
   return sorted[Math.floor(sorted.length / 2)];
 };
 const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const ratio = (a, b) => (a / b).toFixed(2);
+
+// CPU seconds (user and system) of a process and all its descendants, from
+// /proc: the browser's own process, its renderers and its GPU process.
+const TICKS = 100;  // USER_HZ on Linux
+function treeCpuSeconds(root) {
+  const parent = new Map();
+  const ticks = new Map();
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    let stat;
+    try {
+      stat = readFileSync(`/proc/${entry}/stat`, 'latin1');
+    } catch {
+      continue;  // gone meanwhile
+    }
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    parent.set(Number(entry), Number(fields[1]));
+    ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+  }
+  let total = 0;
+  for (const [pid, own] of ticks) {
+    for (let p = pid; p > 1; p = parent.get(p) ?? 0) {
+      if (p === root) {
+        total += own;
+        break;
+      }
+    }
+  }
+  return total / TICKS;
+}
 
 // Page weight.
 let total = 0;
@@ -68,13 +187,15 @@ for (const name of ['cindervault.wasm', 'cindervault.js']) {
   total += zipped;
   console.log(`${name}: ${kb(bytes.length)}, gzipped ${kb(zipped)}`);
 }
-console.log(`page weight (wasm + js, gzipped): ${kb(total)}`);
+console.log(`page weight (wasm + js, gzipped): ${kb(total)}, ${ratio(total, 300 * 1024)} of 300 KB`);
 
 const root = mkdtempSync(join(tmpdir(), 'cindervault-bench-'));
 for (const name of readdirSync(site)) copyFileSync(join(site, name), join(root, name));
 writeFileSync(join(root, 'minimal.html'), MINIMAL);
+writeFileSync(join(root, 'quads.html'), QUADS);
 const server = await serve(root);
 const { browser, close } = await launch();
+const browserPid = browser.process().pid;
 
 async function open(path) {
   const page = await browser.newPage();
@@ -84,6 +205,34 @@ async function open(path) {
   await page.goto(server.url + path, { waitUntil: 'load' });
   await page.waitForFunction(() => window.benchFirstClear !== null, { timeout: 60000 });
   return page;
+}
+
+// Over `ms`: the frame callbacks' times, the page's main thread busy time
+// and the whole browser's CPU time.
+async function measure(page, ms) {
+  const session = await page.target().createCDPSession();
+  await session.send('Performance.enable');
+  const busy = async () => {
+    const { metrics } = await session.send('Performance.getMetrics');
+    const get = (name) => metrics.find((m) => m.name === name).value;
+    return { task: get('TaskDuration'), at: get('Timestamp') };
+  };
+  await page.evaluate(() => { window.benchFrames = []; });
+  const before = await busy();
+  const cpuBefore = treeCpuSeconds(browserPid);
+  await sleep(ms);
+  const after = await busy();
+  const cpu = treeCpuSeconds(browserPid) - cpuBefore;
+  const frames = await page.evaluate(() => window.benchFrames);
+  await session.detach();
+  const seconds = after.at - before.at;
+  return {
+    frames,
+    callback: median(frames),
+    busyShare: (after.task - before.task) / seconds,
+    mainPerFrame: ((after.task - before.task) * 1000) / frames.length,
+    cpuPerFrame: (cpu * 1000) / frames.length,
+  };
 }
 
 try {
@@ -99,11 +248,23 @@ try {
   const gameFirst = median(first.game);
   const minimalFirst = median(first.minimal);
   console.log(`navigation to first frame, median of ${rounds}: game ${gameFirst.toFixed(1)} ms, ` +
-              `minimal page ${minimalFirst.toFixed(1)} ms, ratio ${(gameFirst / minimalFirst).toFixed(2)}`);
+              `clear-only page ${minimalFirst.toFixed(1)} ms, ratio ${ratio(gameFirst, minimalFirst)}`);
 
-  // Frame time with the whole map shown (debug mode).
-  const frames = {};
+  // The idle page: just started, no key pressed.
+  const idle = {};
   for (const [kind, path] of [['game', ''], ['minimal', 'minimal.html']]) {
+    const page = await open(path);
+    await sleep(1000);
+    idle[kind] = await measure(page, 4000);
+    await page.close();
+  }
+  console.log(`idle main thread busy: game ${(idle.game.busyShare * 100).toFixed(1)}%, ` +
+              `clear-only page ${(idle.minimal.busyShare * 100).toFixed(1)}%, ` +
+              `ratio ${ratio(idle.game.busyShare, idle.minimal.busyShare)}`);
+
+  // A frame with the whole map shown (debug mode) against the quads.
+  const frames = {};
+  for (const [kind, path] of [['game', ''], ['quads', 'quads.html']]) {
     const page = await open(path);
     if (kind === 'game') {
       await page.keyboard.press('F3');
@@ -111,17 +272,19 @@ try {
       await page.keyboard.press('2');
       await page.keyboard.press('3');
     }
-    await new Promise((done) => setTimeout(done, 1000));
-    await page.evaluate(() => { window.benchFrames = []; });
-    await new Promise((done) => setTimeout(done, 4000));
-    frames[kind] = await page.evaluate(() => window.benchFrames);
+    await sleep(1000);
+    frames[kind] = await measure(page, 4000);
     await page.close();
   }
-  const gameFrame = median(frames.game);
-  const minimalFrame = median(frames.minimal);
-  console.log(`frame time, median of ${frames.game.length} and ${frames.minimal.length} frames: ` +
-              `game ${gameFrame.toFixed(2)} ms, minimal page ${minimalFrame.toFixed(2)} ms, ` +
-              `ratio ${(gameFrame / minimalFrame).toFixed(2)}`);
+  const game = frames.game;
+  const quads = frames.quads;
+  console.log(`frame callback, median of ${game.frames.length} and ${quads.frames.length} frames: ` +
+              `game ${game.callback.toFixed(2)} ms, 196 quads ${quads.callback.toFixed(2)} ms, ` +
+              `ratio ${ratio(game.callback, quads.callback)}`);
+  console.log(`main thread per frame: game ${game.mainPerFrame.toFixed(2)} ms, ` +
+              `196 quads ${quads.mainPerFrame.toFixed(2)} ms, ratio ${ratio(game.mainPerFrame, quads.mainPerFrame)}`);
+  console.log(`browser CPU per frame (all processes): game ${game.cpuPerFrame.toFixed(2)} ms, ` +
+              `196 quads ${quads.cpuPerFrame.toFixed(2)} ms, ratio ${ratio(game.cpuPerFrame, quads.cpuPerFrame)}`);
 } finally {
   await close();
   await server.close();

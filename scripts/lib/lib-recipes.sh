@@ -120,8 +120,11 @@ EOF
 # FreeType with the platform's zlib (its bundled copy would clash with it)
 # and none of the optional libraries the game does not need.
 recipe_freetype() {
+  # A platform may trim FreeType's configuration in the sources first
+  # (lib_freetype_prepare) and give it flags of its own (lib_freetype_cflags).
+  if declare -F lib_freetype_prepare >/dev/null; then lib_freetype_prepare; fi
   "${lib_cmake[@]}" -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$lib_cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" "${lib_cmake_args[@]}" \
+    -DCMAKE_C_FLAGS="${lib_freetype_cflags:-$lib_cflags}" -DCMAKE_INSTALL_PREFIX="$PREFIX" "${lib_cmake_args[@]}" \
     -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$lib_zlib_include" -DZLIB_LIBRARY="$lib_zlib_library" \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON \
     "${lib_freetype_args[@]}"

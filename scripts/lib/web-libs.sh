@@ -39,12 +39,43 @@ lib_freetype_args=()
 # SDL's own CMake builds its emscripten backend.
 lib_sdl2_args=()
 
+# --- What the page does not need, left out of its download -----------------
+# The browser downloads every byte of these libraries that the game reaches,
+# and the linker keeps whatever a table of modules names.
+# Optimised for size (-Oz): FreeType does not run in the frame's hot path.
+#
+# FreeType: the game draws one TrueType font (assets/font.ttf), hinted by its
+# own bytecode, so the module list names the TrueType driver, the sfnt tables
+# and the smooth rasteriser alone (the other font drivers, the auto-hinter,
+# the monochrome, SDF and SVG renderers were a third of the page's code), and
+# the TrueType features the font does not use are compiled out: variations,
+# embedded bitmaps and colour layers. The pixels are the desktop's: the
+# auto-hinter never touches a hinted TrueType glyph loaded the default way.
+lib_freetype_cflags="-Oz"
+lib_freetype_prepare() {
+  cat > include/freetype/config/ftmodule.h <<'EOF'
+/* The game's font needs only these (scripts/lib/web-libs.sh). */
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+  local option
+  for option in TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
+    TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_SVG \
+    FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_USE_LZW; do
+    # Each must be there to be left out: a renamed option fails the build.
+    grep -q "^#define $option\$" include/freetype/config/ftoption.h
+    sed -i "s|^#define $option\$|/* #undef $option */|" include/freetype/config/ftoption.h
+  done
+}
+# -----------------------------------------------------------------------------
+
 ZLIB=$(lib_build zlib zlib1g-dev 1 recipe_zlib)
 lib_zlib_include=$ZLIB/include
 lib_zlib_library=$ZLIB/lib/libz.a
 lib_zlib_libs="-L$ZLIB/lib -lz"
 spng=$(lib_build spng libspng-dev 1 recipe_spng)
-freetype=$(lib_build freetype libfreetype-dev 1 recipe_freetype)
+freetype=$(lib_build freetype libfreetype-dev 2 recipe_freetype)
 sdl2=$(lib_build sdl2 libsdl2-dev 1 recipe_sdl2)
 
 lib_join "$ZLIB" "$spng" "$freetype" "$sdl2"

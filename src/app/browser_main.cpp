@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "browser_page.hpp"
+#include "browser_context.hpp"
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
@@ -61,6 +62,7 @@ int main() {
   // The game outlives main(): the browser calls frame() until the page goes.
   static std::unique_ptr<Shell> shell = std::move(*started);
   cinder::app::connect_page(*shell);
+  cinder::app::keep_webgl_context(shell);
   tell_page_started();
   emscripten_set_main_loop_arg(frame, &shell, 0, false);
   return 0;

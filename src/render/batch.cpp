@@ -56,6 +56,16 @@ bool shrinks(const Sprite& quad, TexelSize texels, float scale) {
          std::abs(source.h) * texels.height > std::abs(quad.dest.h) * scale * kSlack;
 }
 
+// On the desktop's software rasteriser, drawing an opaque quad without the
+// blend spares reading back every pixel it covers. A browser's GPU blends for
+// nothing, while each extra draw call costs a round through JavaScript, so
+// there every quad of a blended sheet is blended: one run, the same pixels.
+#ifdef __EMSCRIPTEN__
+constexpr bool kUnblendedOpaqueRuns = false;
+#else
+constexpr bool kUnblendedOpaqueRuns = true;
+#endif
+
 }  // namespace
 
 Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, TexelSize texels,
@@ -84,6 +94,14 @@ void Batch::set_texture(GLuint texture, TexelSize texels, float u_scale, float v
   u_scale_ = u_scale;
   v_scale_ = v_scale;
   min_filter_now_ = settings_.min_filter;
+}
+
+void Batch::replace_gl_objects(GLuint texture) {
+  buffer_.abandon();
+  buffer_ = make_buffer();
+  texture_ = texture;
+  min_filter_now_ = settings_.min_filter;
+  uploaded_quads_ = 0;
 }
 
 void Batch::add(const Sprite& quad, std::uint32_t order) {
@@ -151,7 +169,7 @@ bool Batch::build_vertices(float scale) {
     const bool all_or_nothing =
         tint.a == 255 &&
         (solid || (sharp_texels && (settings_.min_filter == Filter::Nearest || !quad_shrinks)));
-    const bool blend = settings_.alpha_blend && !all_or_nothing;
+    const bool blend = settings_.alpha_blend && !(kUnblendedOpaqueRuns && all_or_nothing);
     // A solid-only sheet draws from the white texel as its texture.
     const bool solid_run = solid && !solid_only_;
     if (runs_.empty() || runs_.back().solid != solid_run || runs_.back().blend != blend) {

@@ -54,6 +54,11 @@ class Batch {
   // The quads' texture coordinates are multiplied by these when the vertices
   // are built: a glyph page places its glyphs in texels and grows taller.
   void set_texture(GLuint texture, TexelSize texels, float u_scale, float v_scale);
+  // After a lost context came back: a new vertex buffer (the old one went
+  // with the context) and `texture`, the new name of its texture, made with
+  // the sheet's own filters. Nothing is drawn until the next upload().
+  void replace_gl_objects(GLuint texture);
+  [[nodiscard]] GLuint texture() const { return texture_; }
   // Sorts the quads (when depth ordered), builds and uploads the vertices,
   // and picks the texture's filter for the frame. `scale` is device pixels
   // per logical pixel.

@@ -24,6 +24,9 @@ Pipeline::~Pipeline() = default;
 Pipeline::Pipeline(Pipeline&&) noexcept = default;
 Pipeline& Pipeline::operator=(Pipeline&&) noexcept = default;
 
+// The fixed-function state keeps no object of its own.
+void Pipeline::rebuild() {}
+
 void Pipeline::clear(Color color) const {
   gl::ClearColor(color.r, color.g, color.b, color.a);
   gl::ClearDepth(1.0);

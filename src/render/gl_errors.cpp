@@ -21,9 +21,8 @@ std::uint32_t read_flag() {
   return gl::GetError != nullptr ? static_cast<std::uint32_t>(gl::GetError()) : 0;
 }
 
-}  // namespace
-
-std::string gl_error_name(std::uint32_t error) {
+// The symbolic name, or null for a code without one.
+const char* gl_error_symbol(std::uint32_t error) {
   const char* name = nullptr;
   switch (error) {
     case GL_INVALID_ENUM:
@@ -48,19 +47,40 @@ std::string gl_error_name(std::uint32_t error) {
       name = "GL_INVALID_FRAMEBUFFER_OPERATION";
       break;
     default:
-      name = "OpenGL error";
       break;
   }
+  return name;
+}
+
+std::string gl_error_hex(std::uint32_t error) {
   std::array<char, 16> number{};
   std::snprintf(number.data(), number.size(), "0x%04x", static_cast<unsigned>(error));
-  return std::string(name) + " (" + number.data() + ")";
+  return number.data();
+}
+
+}  // namespace
+
+std::string gl_error_name(std::uint32_t error) {
+  if (error == kContextLostError) return "OpenGL context lost (" + gl_error_hex(error) + ")";
+  const char* name = gl_error_symbol(error);
+  return std::string(name != nullptr ? name : "unknown OpenGL error") + " (" + gl_error_hex(error) +
+         ")";
+}
+
+std::string describe_gl_error(std::uint32_t error) {
+  if (error == kContextLostError) return gl_error_name(error);
+  const char* name = gl_error_symbol(error);
+  return name != nullptr ? "OpenGL error " + gl_error_name(error)
+                         : "OpenGL error " + gl_error_hex(error);
 }
 
 void GlErrorWatch::report(std::uint32_t error, std::string_view where) {
   tracing_ = false;
-  if (reported_) return;
+  // A lost context is the browser's doing, and the page logs it once where
+  // it sees the loss; it does not use up the one report of a real error.
+  if (reported_ || error == kContextLostError) return;
   reported_ = true;
-  log::error(kGlErrorModule, "OpenGL error " + gl_error_name(error) + " " + std::string(where) +
+  log::error(kGlErrorModule, describe_gl_error(error) + " " + std::string(where) +
                                  "; further OpenGL errors are not logged");
 }
 
@@ -82,6 +102,7 @@ void GlErrorWatch::after(std::string_view step) {
 }
 
 std::uint32_t GlErrorWatch::end_frame() {
+  if (!reading_) return 0;
   for (int i = 0; i < kMaxFlags; ++i) {
     const std::uint32_t error = read_flag();
     if (error == 0) break;
@@ -96,6 +117,16 @@ std::uint32_t GlErrorWatch::end_frame() {
     pending_ = frame_error_;
   }
   return frame_error_;
+}
+
+void GlErrorWatch::check(std::string_view step) {
+  std::uint32_t first = 0;
+  for (int i = 0; i < kMaxFlags; ++i) {
+    const std::uint32_t error = read_flag();
+    if (error == 0) break;
+    if (first == 0 && error != kContextLostError) first = error;
+  }
+  if (first != 0) report(first, "from " + std::string(step));
 }
 
 void GlErrorWatch::flush() {

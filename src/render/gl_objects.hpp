@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
 // Owners of OpenGL object names: each deletes its object when it goes, so the
-// renderer's GPU objects are released in reverse order of declaration. Not
-// part of the public API.
+// renderer's GPU objects are released in reverse order of declaration (or
+// forgets it, when its context was lost). Not part of the public API.
 #pragma once
 
 #include <utility>
@@ -29,6 +29,11 @@ class GlObject {
   ~GlObject() { reset(); }
 
   [[nodiscard]] GLuint get() const { return name_; }
+
+  // Forgets the name without deleting the object: after a lost context the
+  // name belongs to a context that is gone, and deleting it in the new one
+  // would only raise an error there.
+  void abandon() { name_ = 0; }
 
  private:
   void reset() {

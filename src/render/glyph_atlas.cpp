@@ -99,6 +99,22 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::slot(const FontFace& face, std::uint
 
 void GlyphAtlas::upload(const FontFace& face) {
   if (pending_.empty()) return;
+  grow_and_send(face);
+}
+
+void GlyphAtlas::rebuild(const FontFace& face) {
+  for (auto& page : pages_) {
+    page->texture.abandon();  // the lost context's
+    page->texture_height = 0;
+    page->batch->replace_gl_objects(0);
+  }
+  grow_and_send(face);
+}
+
+// Grows the pages that their glyphs overflow (every page without a texture
+// gets one) and sends every glyph of a grown page, and the pending glyphs of
+// the others.
+void GlyphAtlas::grow_and_send(const FontFace& face) {
   grown_.assign(pages_.size(), 0);
   bool any_grown = false;
   for (std::size_t page = 0; page < pages_.size(); ++page) {

@@ -39,6 +39,10 @@ class GlyphAtlas {
   // the pages that they overflow.
   void upload(const FontFace& face);
 
+  // After a lost context came back: every page's texture made anew, as tall
+  // as before, with every glyph placed on it, from the face's bitmaps.
+  void rebuild(const FontFace& face);
+
   // The batch that draws page `page`'s quads.
   [[nodiscard]] Batch& batch(std::uint32_t page) { return *pages_[page]->batch; }
   [[nodiscard]] std::size_t page_count() const { return pages_.size(); }
@@ -69,6 +73,7 @@ class GlyphAtlas {
   bool place(std::int32_t width, std::int32_t height, Placed& where);
   void add_page();
   bool grow(Page& page);
+  void grow_and_send(const FontFace& face);
   void send(const FontFace& face, std::uint32_t index);
 
   std::vector<std::unique_ptr<Page>> pages_;

@@ -47,8 +47,13 @@ class Pipeline {
   // left, y down) with premultiplied blending from texture unit 0;
   // `discard` drops the fragments of less than 1/256 coverage.
   void begin(float width, float height, bool discard) const;
-  // Leaves the state as it was before begin().
+  // Leaves the state as it was before begin(); on WebGL, where the renderer
+  // is the context's only user, the program and its vertex inputs stay set
+  // for the next frame instead.
   void end() const;
+  // Makes its GL objects anew in a context that was lost and came back; the
+  // old ones went with the lost context and are forgotten, not deleted.
+  void rebuild();
 
  private:
   struct Program;

@@ -22,6 +22,12 @@ constexpr std::string_view kModule = "cindervault::render";
 struct Sheet {
   Texture texture;  // none for a texture-less sheet
   std::unique_ptr<Batch> batch;
+  // What the texture was made from, kept to make it again after a lost
+  // context: its texels as sent, premultiplied, and its size and settings.
+  std::vector<std::uint8_t> texels;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  SheetSettings settings;
 };
 
 struct Font {
@@ -67,20 +73,36 @@ Coverage coverage_of(const Image& image) {
   return Coverage::AllOrNothing;
 }
 
-Texture make_image_texture(const Image& image, const SheetSettings& settings) {
+Texture make_image_texture(const Sheet& sheet) {
   Texture texture = make_texture();
-  const std::vector<std::uint8_t> texels = premultiplied(image);
+  const SheetSettings& settings = sheet.settings;
   gl::BindTexture(GL_TEXTURE_2D, texture.get());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, to_gl(settings.min_filter));
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, to_gl(settings.mag_filter));
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, to_gl(settings.address_u));
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, to_gl(settings.address_v));
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width),
-                 static_cast<GLsizei>(image.height), 0, kTexelFormat, GL_UNSIGNED_BYTE,
-                 texels.data());
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(sheet.width),
+                 static_cast<GLsizei>(sheet.height), 0, kTexelFormat, GL_UNSIGNED_BYTE,
+                 sheet.texels.data());
   gl::BindTexture(GL_TEXTURE_2D, 0);
   return texture;
+}
+
+// One opaque white texel.
+Texture make_white_texture() {
+  Texture white = make_texture();
+  const std::uint8_t texel[4] = {255, 255, 255, 255};
+  gl::BindTexture(GL_TEXTURE_2D, white.get());
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  // Sampled like the glyph pages (and a map sheet in a frame where nothing
+  // shrinks): the driver then draws all of them with one compiled pipeline.
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, kTexelFormat, GL_UNSIGNED_BYTE, texel);
+  gl::BindTexture(GL_TEXTURE_2D, 0);
+  return white;
 }
 
 // The frame the view draws into. Quads go straight into their sheet's batch;
@@ -233,17 +255,7 @@ void Renderer::State::grow_indices(std::size_t quads) {
 Renderer::Renderer() : state_(std::make_unique<State>()) {
   log::info(kModule, "OpenGL version: " + gl_string(GL_VERSION));
   log::info(kModule, "OpenGL renderer: " + gl_string(GL_RENDERER));
-  state_->white = make_texture();
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  gl::BindTexture(GL_TEXTURE_2D, state_->white.get());
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  // Sampled like the glyph pages (and a map sheet in a frame where nothing
-  // shrinks): the driver then draws all of them with one compiled pipeline.
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, kTexelFormat, GL_UNSIGNED_BYTE, white);
-  gl::BindTexture(GL_TEXTURE_2D, 0);
+  state_->white = make_white_texture();
   state_->indices = make_buffer();
 }
 
@@ -268,7 +280,11 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   auto sheet = std::make_unique<Sheet>();
   Coverage coverage = Coverage::AllOrNothing;  // the white texel's, for solid quads
   if (image != nullptr && fits_gpu(*image)) {
-    sheet->texture = make_image_texture(*image, settings);
+    sheet->texels = premultiplied(*image);
+    sheet->width = image->width;
+    sheet->height = image->height;
+    sheet->settings = settings;
+    sheet->texture = make_image_texture(*sheet);
     coverage = coverage_of(*image);
   } else if (image != nullptr) {
     log::warn(kModule, "Sprite sheet image of " + std::to_string(image->width) + " x " +
@@ -283,6 +299,34 @@ SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSetting
   sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels, coverage);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
+}
+
+void Renderer::rebuild_gl_objects() {
+  State& state = *state_;
+  // Whatever the lost context left in the flags is not the rebuild's.
+  state.gl_errors.check("before a lost context came back");
+  // The old names belong to the lost context: forgotten, not deleted.
+  state.pipeline.rebuild();
+  state.white.abandon();
+  state.white = make_white_texture();
+  state.indices.abandon();
+  state.indices = make_buffer();
+  state.index_capacity = 0;  // filled again by the next frame
+  for (auto& sheet : state.sheets) {
+    sheet->texture.abandon();
+    if (!sheet->texels.empty()) sheet->texture = make_image_texture(*sheet);
+    const bool solid_only = sheet->texture.get() == 0;
+    sheet->batch->replace_gl_objects(solid_only ? state.white.get() : sheet->texture.get());
+  }
+  for (auto& font : state.fonts)
+    font->atlas.rebuild(font->face);
+  state.gl_errors.check("rebuilding the GL objects after a lost context");
+  log::info(kModule, "OpenGL objects rebuilt: the shader, " + std::to_string(state.sheets.size()) +
+                         " sheets, " + std::to_string(glyph_atlas_pages()) + " glyph pages");
+}
+
+void Renderer::set_error_checks(bool every_frame) {
+  state_->gl_errors.set_reading(every_frame);
 }
 
 DrawTarget& Renderer::begin_frame(float width, float height, float scale) {

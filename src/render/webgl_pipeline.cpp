@@ -61,14 +61,17 @@ GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = gl::CreateShader(kind);
   gl::ShaderSource(shader, 1, &source, nullptr);
   gl::CompileShader(shader);
+  return shader;
+}
+
+// Logs why a shader did not compile, if it did not.
+void log_compile_failure(GLuint shader) {
   GLint compiled = GL_FALSE;
   gl::GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled != GL_TRUE) {
-    char text[512] = {};
-    gl::GetShaderInfoLog(shader, sizeof text, nullptr, text);
-    log::error(kModule, std::string("Could not compile a shader: ") + text);
-  }
-  return shader;
+  if (compiled == GL_TRUE) return;
+  char text[512] = {};
+  gl::GetShaderInfoLog(shader, sizeof text, nullptr, text);
+  log::error(kModule, std::string("Could not compile a shader: ") + text);
 }
 
 }  // namespace
@@ -77,6 +80,14 @@ struct Pipeline::Program {
   GLuint name = 0;
   GLint to_clip = -1;
   GLint min_alpha = -1;
+  // What the context holds from the frames before: the renderer is the only
+  // user of its context, so the program, its inputs and the blend function
+  // stay set, and the uniforms are sent when they change. Each call costs a
+  // round through JavaScript.
+  bool in_use = false;
+  float to_clip_x = 0.0f;
+  float to_clip_y = 0.0f;
+  float min_alpha_now = -1.0f;
 
   Program() {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -88,16 +99,20 @@ struct Pipeline::Program {
     gl::BindAttribLocation(name, kTexcoord, "texcoord");
     gl::BindAttribLocation(name, kColor, "color");
     gl::LinkProgram(name);
-    // Flagged for deletion; they go with the program.
-    gl::DeleteShader(vertex);
-    gl::DeleteShader(fragment);
+    // Each status read waits for the browser's GPU process, so the link's
+    // alone is read: a shader that did not compile fails the link too.
     GLint linked = GL_FALSE;
     gl::GetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
+      log_compile_failure(vertex);
+      log_compile_failure(fragment);
       char text[512] = {};
       gl::GetProgramInfoLog(name, sizeof text, nullptr, text);
       log::error(kModule, std::string("Could not link the shader program: ") + text);
     }
+    // Flagged for deletion; they go with the program.
+    gl::DeleteShader(vertex);
+    gl::DeleteShader(fragment);
     to_clip = gl::GetUniformLocation(name, "to_clip");
     min_alpha = gl::GetUniformLocation(name, "min_alpha");
     gl::UseProgram(name);
@@ -106,13 +121,18 @@ struct Pipeline::Program {
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
-  ~Program() { gl::DeleteProgram(name); }
+  ~Program() { gl::DeleteProgram(name); }  // 0, once abandoned, deletes nothing
 };
 
 Pipeline::Pipeline() : program_(std::make_unique<Program>()) {}
 Pipeline::~Pipeline() = default;
 Pipeline::Pipeline(Pipeline&&) noexcept = default;
 Pipeline& Pipeline::operator=(Pipeline&&) noexcept = default;
+
+void Pipeline::rebuild() {
+  program_->name = 0;  // the lost context's
+  program_ = std::make_unique<Program>();
+}
 
 void Pipeline::clear(Color color) const {
   gl::ClearColor(color.r, color.g, color.b, color.a);
@@ -121,23 +141,33 @@ void Pipeline::clear(Color color) const {
 }
 
 void Pipeline::begin(float width, float height, bool discard) const {
-  gl::Disable(GL_CULL_FACE);
-  gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
-  gl::UseProgram(program_->name);
-  gl::Uniform2f(program_->to_clip, 2.0f / width, -2.0f / height);
-  gl::Uniform1f(program_->min_alpha, discard ? 1.0f / 256.0f : 0.0f);
-  gl::ActiveTexture(GL_TEXTURE0);
-  for (GLuint attribute : kAttributes) {
-    gl::EnableVertexAttribArray(attribute);
+  Program& program = *program_;
+  if (!program.in_use) {
+    gl::Disable(GL_CULL_FACE);
+    gl::BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied "over"
+    gl::UseProgram(program.name);
+    gl::ActiveTexture(GL_TEXTURE0);
+    for (GLuint attribute : kAttributes) {
+      gl::EnableVertexAttribArray(attribute);
+    }
+    program.in_use = true;
+  }
+  const float x = 2.0f / width;
+  const float y = -2.0f / height;
+  if (x != program.to_clip_x || y != program.to_clip_y) {
+    gl::Uniform2f(program.to_clip, x, y);
+    program.to_clip_x = x;
+    program.to_clip_y = y;
+  }
+  const float min_alpha = discard ? 1.0f / 256.0f : 0.0f;
+  if (min_alpha != program.min_alpha_now) {
+    gl::Uniform1f(program.min_alpha, min_alpha);
+    program.min_alpha_now = min_alpha;
   }
 }
 
-void Pipeline::end() const {
-  for (GLuint attribute : kAttributes) {
-    gl::DisableVertexAttribArray(attribute);
-  }
-  gl::UseProgram(0);
-}
+// The program and its inputs stay set for the next frame (see Program).
+void Pipeline::end() const {}
 
 void point_vertex_inputs() {
   constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));

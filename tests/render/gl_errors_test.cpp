@@ -74,7 +74,7 @@ TEST_F(GlErrors, EveryFrameSeesItsErrorAndTheFirstIsLoggedOnceWithItsSource) {
       EXPECT_EQ(frame_after(raise), raise ? static_cast<std::uint32_t>(GL_INVALID_ENUM) : 0u);
     }
     ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("GL_INVALID_ENUM (0x0500)"), std::string::npos)
+    EXPECT_EQ(errors.lines[0].rfind("OpenGL error GL_INVALID_ENUM (0x0500) ", 0), 0u)
         << errors.lines[0];
     EXPECT_NE(errors.lines[0].find(c.logged), std::string::npos) << errors.lines[0];
   }
@@ -87,6 +87,17 @@ TEST_F(GlErrors, AnErrorLeftUntracedIsLoggedWhenTheRendererGoes) {
   renderer_.reset();
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines[0].find("in the last frame"), std::string::npos) << errors.lines[0];
+}
+
+TEST_F(GlErrors, WithoutTheChecksAFrameReadsNoFlagAndLogsNothing) {
+  ErrorLog errors;
+  renderer_->set_error_checks(false);
+  EXPECT_EQ(frame_after(true), 0u);
+  EXPECT_EQ(frame_after(false), 0u);
+  EXPECT_TRUE(errors.lines.empty());
+  // The flag was left as it was: the first frame with the checks sees it.
+  renderer_->set_error_checks(true);
+  EXPECT_EQ(frame_after(false), static_cast<std::uint32_t>(GL_INVALID_ENUM));
 }
 
 }  // namespace

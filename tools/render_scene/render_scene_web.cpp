@@ -55,11 +55,18 @@ std::optional<Drawn> draw(float scale) {
   gl::Viewport(0, 0, drawn.width, drawn.height);
   {
     Renderer renderer;
+    // One frame: reading the error flag costs nothing worth counting here.
+    renderer.set_error_checks(true);
     const auto font = cinder::assets::font_ttf();
     const Result<void> done = cinder::render_scene::draw_scene(
         renderer, std::vector<std::byte>(font.begin(), font.end()), &*sheet, scale);
     if (!done) {
       std::fprintf(stderr, "render_scene_web: %s\n", done.error().c_str());
+      return std::nullopt;
+    }
+    if (const std::uint32_t error = renderer.gl_error_last_frame(); error != 0) {
+      std::fprintf(stderr, "render_scene_web: OpenGL error 0x%04x in the scene's frame\n",
+                   static_cast<unsigned>(error));
       return std::nullopt;
     }
     const auto row = static_cast<std::size_t>(drawn.width) * 4;

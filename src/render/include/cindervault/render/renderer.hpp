@@ -76,6 +76,20 @@ class Renderer {
   // pixel buffer of the wrong size) is logged and gives a texture-less sheet.
   [[nodiscard]] SheetHandle create_sprite_sheet(const Image* image, const SheetSettings& settings);
 
+  // After the context was lost and came back (a browser's WebGL context,
+  // current again): makes every GPU object anew, the shader program, the
+  // sheets' textures, the glyph pages and the buffers, from the texels,
+  // glyphs and settings the renderer keeps; the next frame draws as the last
+  // one before the loss would have. The old objects went with the lost
+  // context and are not deleted. Reads the error flags twice (a driver round
+  // trip each), so it is for that rare moment only.
+  void rebuild_gl_objects();
+
+  // Whether the OpenGL error flag is read once a frame: on the desktop by
+  // default, not in the browser, where each read waits for the browser's GPU
+  // process (the test pages turn it on).
+  void set_error_checks(bool every_frame);
+
   // Starts a frame of `width` × `height` logical pixels at `scale` device
   // pixels per logical pixel; everything queued in the previous frame is
   // cleared. The target lives as long as the renderer. Quads on unknown
@@ -100,8 +114,9 @@ class Renderer {
   // Statistics for tests and benchmarks.
   [[nodiscard]] std::uint32_t draw_calls_last_frame() const;  // of the last render()
   // The first OpenGL error of the last frame (begin_frame to render), 0 for
-  // none. The flag is read once a frame; the first error is also logged
-  // once, with the step of the frame that raised it (gl_errors.hpp).
+  // none (and always 0 without the error checks). The flag is read once a
+  // frame; the first error is also logged once, with the step of the frame
+  // that raised it (gl_errors.hpp).
   [[nodiscard]] std::uint32_t gl_error_last_frame() const;
   [[nodiscard]] std::size_t quad_count(SheetHandle sheet) const;  // queued this frame
   [[nodiscard]] std::size_t glyph_quad_count() const;             // queued this frame
