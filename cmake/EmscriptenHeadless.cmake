@@ -22,7 +22,8 @@ if(CINDERVAULT_BUILD_TESTS)
   # test programs, which all link it, for the tests that expect a throw.
   # The game's libraries and the simulator catch none, and stay without:
   # emcc's way of catching sends every call that may throw out through a
-  # JavaScript trampoline, which made the simulator about six times slower.
+  # JavaScript trampoline, which nearly doubled the simulator's CPU time on
+  # a long play (sim_bench).
   # A throw from a library still reaches a test that catches it; the
   # library's own frames on the way are left without their destructors.
   target_compile_options(gtest PUBLIC -fexceptions)
