@@ -11,17 +11,23 @@
 # memory. The simulator's tests, which read its JSON back with nlohmann-json,
 # are not built here (tests/sim).
 
-# C++ exceptions are caught as natively (emcc's default compiles throws but
-# never catches them), for the tests that expect one and for GoogleTest.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
-
 set(CINDERVAULT_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, for emscripten")
 if(CINDERVAULT_BUILD_TESTS)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${CINDERVAULT_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # C++ exceptions are caught as natively (emcc's default compiles throws but
+  # never catches them) only where something catches one: GoogleTest and the
+  # test programs, which all link it, for the tests that expect a throw.
+  # The game's libraries and the simulator catch none, and stay without:
+  # emcc's way of catching sends every call that may throw out through a
+  # JavaScript trampoline, which nearly doubled the simulator's CPU time on
+  # a long play (sim_bench).
+  # A throw from a library still reaches a test that catches it; the
+  # library's own frames on the way are left without their destructors.
+  target_compile_options(gtest PUBLIC -fexceptions)
+  target_link_options(gtest INTERFACE -fexceptions)
 endif()
 
 # Every program runs under Node as a command-line program:

@@ -7,8 +7,10 @@
 //  - `play --each` of 2,000 keys (66 MB of JSON) against `cat` of the same
 //    bytes, both to /dev/null (target: 3 times at most);
 //  - the simulator compiled to WebAssembly (the wasm-headless build, run by
-//    Node) against the native one, CPU time of the same `play --each`
-//    (target: 2.5 times at most); skipped when that build is absent.
+//    Node) against the native one, CPU time of the same `play --each`, and
+//    of a `play` of 1,000,000 keys from a file, long enough that Node's
+//    start and the compiling of the module weigh little (target: 2.5 times
+//    at most); skipped when that build is absent.
 // Rounds alternate the order of the runs they compare; medians are printed.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -201,6 +203,78 @@ void BM_WasmAgainstNative(benchmark::State& state) {
 }
 BENCHMARK(BM_WasmAgainstNative)
     ->Iterations(kOutputRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A million moves, waits, pick-ups and descents: the rules' own cost, one
+// state printed at the end.
+std::string long_play_keys() {
+  std::string keys;
+  unsigned state = 54321;
+  while (keys.size() < 1'000'000) {
+    state = state * 1103515245u + 12345u;
+    keys += "wasd.,>"[(state >> 16) % 7];
+  }
+  return keys;
+}
+
+void BM_WasmAgainstNativeLongPlay(benchmark::State& state) {
+  const char* node = std::getenv("NODE") != nullptr ? std::getenv("NODE") : "/usr/bin/node";
+  const std::string wasm = CINDERVAULT_WASM_SIM_PATH;
+  if (access(wasm.c_str(), R_OK) != 0 || access(node, X_OK) != 0) {
+    state.SkipWithError(
+        ("no wasm simulator at " + wasm + " (build the wasm-headless preset)").c_str());
+    return;
+  }
+  const std::string keys_path = temp_path("long_play_keys.txt");
+  {
+    std::FILE* file = std::fopen(keys_path.c_str(), "wb");
+    const std::string keys = long_play_keys();
+    const bool written =
+        file != nullptr && std::fwrite(keys.data(), 1, keys.size(), file) == keys.size();
+    const bool closed = file != nullptr && std::fclose(file) == 0;
+    if (!written || !closed) {
+      std::remove(keys_path.c_str());
+      state.SkipWithError("cannot write the keys file");
+      return;
+    }
+  }
+  const char* native[] = {CINDERVAULT_SIM_PATH, "play", "--seed", "1", "--keys-file",
+                          keys_path.c_str(),    nullptr};
+  const char* web[] = {node,          wasm.c_str(),      "play", "--seed", "1",
+                       "--keys-file", keys_path.c_str(), nullptr};
+  std::vector<double> native_cpu;
+  std::vector<double> wasm_cpu;
+  int round = 0;
+  for (auto _ : state) {
+    Child a;
+    Child b;
+    if (round++ % 2 == 0) {
+      a = run_child(native, Stderr::Keep);
+      b = run_child(web, Stderr::Keep);
+    } else {
+      b = run_child(web, Stderr::Keep);
+      a = run_child(native, Stderr::Keep);
+    }
+    if (!a.ok || !b.ok) {
+      state.SkipWithError("a run failed");
+      break;
+    }
+    native_cpu.push_back(a.cpu_seconds);
+    wasm_cpu.push_back(b.cpu_seconds);
+    state.SetIterationTime(b.seconds);
+  }
+  std::remove(keys_path.c_str());
+  if (native_cpu.empty()) return;
+  const double ratio = median(wasm_cpu) / median(native_cpu);
+  state.counters["wasm_to_native_cpu"] = ratio;
+  std::printf(
+      "simulator, play of 1,000,000 keys: native %.0f ms CPU, wasm under Node %.0f ms CPU, ratio "
+      "%.1f (target 2.5 at most); medians of %zu rounds\n",
+      median(native_cpu) * 1000.0, median(wasm_cpu) * 1000.0, ratio, native_cpu.size());
+}
+BENCHMARK(BM_WasmAgainstNativeLongPlay)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
