@@ -138,16 +138,6 @@ DisplayKind hung_up_display() {
   return DisplayKind::None;
 }
 
-void write_all(const char* text) {
-  std::size_t left = std::strlen(text);
-  while (left > 0) {
-    const ssize_t written = write(STDERR_FILENO, text, left);
-    if (written <= 0) return;
-    text += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
-
 }  // namespace
 
 void note_display_names() {
@@ -200,8 +190,18 @@ void wait_for_the_end() {
 void end_for_lost_display() {
   if (!claim_last_words()) wait_for_the_end();
   const DisplayKind kind = hung_up_display();
-  write_all(kind == DisplayKind::Wayland ? names.wayland_line.data() : names.x_line.data());
+  write_to_stderr(kind == DisplayKind::Wayland ? names.wayland_line.data() : names.x_line.data());
   _exit(status_code(ExitStatus::DisplayLost));
+}
+
+void write_to_stderr(const char* text) {
+  std::size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t written = write(STDERR_FILENO, text, left);
+    if (written <= 0) return;
+    text += written;
+    left -= static_cast<std::size_t>(written);
+  }
 }
 
 }  // namespace cinder::app

@@ -47,4 +47,8 @@ std::size_t find_display_sockets();
 // Waits for the process to end (another thread is ending it).
 [[noreturn]] void wait_for_the_end();
 
+// Writes `text` whole to standard error with write(2), past short writes.
+// Async-signal-safe, for the last lines written from a signal handler.
+void write_to_stderr(const char* text);
+
 }  // namespace cinder::app

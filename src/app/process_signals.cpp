@@ -31,16 +31,6 @@ std::array<struct sigaction, kCrashSignals.size()> previous_crash_actions{};
 // The line of a second stop signal, made before any signal can come.
 std::array<char, 256> unresponsive_line{};
 
-void write_line(const char* text) {
-  std::size_t left = std::strlen(text);
-  while (left > 0) {
-    const ssize_t written = write(STDERR_FILENO, text, left);
-    if (written <= 0) return;
-    text += written;
-    left -= static_cast<std::size_t>(written);
-  }
-}
-
 extern "C" void on_stop_signal(int /*signal*/) {
   if (stop_flag == 0) {
     stop_flag = 1;
@@ -49,7 +39,7 @@ extern "C" void on_stop_signal(int /*signal*/) {
   // Asked again: the game did not end after the first request.
   if (display_hung_up()) end_for_lost_display();
   if (!claim_last_words()) wait_for_the_end();
-  write_line(unresponsive_line.data());
+  write_to_stderr(unresponsive_line.data());
   _exit(status_code(ExitStatus::Unresponsive));
 }
 
