@@ -68,6 +68,12 @@ bool bounded(const cinder::sim::Request& request) {
   return true;
 }
 
+// Whether the request is a run of `frames` with no frame to print.
+bool no_frames(const cinder::sim::Request& request) {
+  const auto* frames = std::get_if<cinder::sim::FramesRequest>(&request);
+  return frames != nullptr && !frames->keys_file && frames->keys.empty();
+}
+
 void check_error_line(const std::string& err) {
   constexpr std::string_view kPrefix = "cindervault-sim: ";
   if (err.rfind(kPrefix, 0) != 0) broken("the error line lacks the program's name");
@@ -99,7 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ExitStatus::Success:
       if (!parsed || refusing) broken("success reported for a failure");
       if (!err.str().empty()) broken("success with an error line");
-      if (out.str().empty() || out.str().back() != '\n') broken("success without whole lines");
+      // `frames` with no keys runs no frame and prints nothing; everything
+      // else that succeeds prints at least one whole line.
+      if (out.str().empty() ? !no_frames(*parsed) : out.str().back() != '\n')
+        broken("success without whole lines");
       break;
     case ExitStatus::OutputFailed:
       if (!parsed || !refusing) broken("an output failure without a failing output");
