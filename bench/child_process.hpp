@@ -18,6 +18,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -134,6 +135,18 @@ inline double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t middle = values.size() / 2;
   return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// Runs `a` and `b` once each, their order swapped every round (`a` first in
+// even rounds), so that neither always meets the machine the other has
+// just warmed. Returns a's run and b's run, in that order.
+inline std::pair<Child, Child> run_pair(int round, const char* const a[], const char* const b[]) {
+  if (round % 2 == 0) {
+    Child first = run_child(a, Stderr::Keep);
+    return {first, run_child(b, Stderr::Keep)};
+  }
+  Child second = run_child(b, Stderr::Keep);
+  return {run_child(a, Stderr::Keep), second};
 }
 
 }  // namespace cinder::bench

@@ -28,6 +28,7 @@ namespace output_bench {
 using cinder::bench::Child;
 using cinder::bench::median;
 using cinder::bench::run_child;
+using cinder::bench::run_pair;
 using cinder::bench::Stderr;
 
 constexpr int kOutputRounds = 7;
@@ -115,15 +116,7 @@ void BM_EachAgainstCat(benchmark::State& state) {
   std::vector<double> cat_seconds;
   int round = 0;
   for (auto _ : state) {
-    Child a;
-    Child b;
-    if (round++ % 2 == 0) {
-      a = run_child(sim, Stderr::Keep);
-      b = run_child(cat, Stderr::Keep);
-    } else {
-      b = run_child(cat, Stderr::Keep);
-      a = run_child(sim, Stderr::Keep);
-    }
+    const auto [a, b] = run_pair(round++, sim, cat);
     if (!a.ok || !b.ok) {
       state.SkipWithError("a run failed");
       break;
@@ -169,15 +162,7 @@ void BM_WasmAgainstNative(benchmark::State& state) {
   std::vector<double> wasm_work;
   int round = 0;
   for (auto _ : state) {
-    Child a;
-    Child b;
-    if (round++ % 2 == 0) {
-      a = run_child(native, Stderr::Keep);
-      b = run_child(web, Stderr::Keep);
-    } else {
-      b = run_child(web, Stderr::Keep);
-      a = run_child(native, Stderr::Keep);
-    }
+    const auto [a, b] = run_pair(round++, native, web);
     const Child a0 = run_child(native_start, Stderr::Keep);
     const Child b0 = run_child(web_start, Stderr::Keep);
     if (!a.ok || !b.ok || !a0.ok || !b0.ok) {
@@ -247,15 +232,7 @@ void BM_WasmAgainstNativeLongPlay(benchmark::State& state) {
   std::vector<double> wasm_cpu;
   int round = 0;
   for (auto _ : state) {
-    Child a;
-    Child b;
-    if (round++ % 2 == 0) {
-      a = run_child(native, Stderr::Keep);
-      b = run_child(web, Stderr::Keep);
-    } else {
-      b = run_child(web, Stderr::Keep);
-      a = run_child(native, Stderr::Keep);
-    }
+    const auto [a, b] = run_pair(round++, native, web);
     if (!a.ok || !b.ok) {
       state.SkipWithError("a run failed");
       break;
