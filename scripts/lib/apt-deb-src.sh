@@ -86,5 +86,9 @@ fi
 # The lists are brought up to date on every call (apt fetches only what
 # changed), so the source of a package version the archive has just
 # published is found.
+# One call at a time: the browser's and Windows' libraries are fetched side
+# by side (scripts/test), and apt refuses lists another apt is writing.
+exec 9>"$root/lock"
+flock 9
 apt-get "${private[@]}" update -qq
 apt-get "${private[@]}" "$@"

@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   switch (status) {
     case ExitStatus::Success:
-      if (!parsed || refusing) broken("success reported for a failure");
+      // A run that prints nothing meets no refused write.
+      if (!parsed || (refusing && !no_frames(*parsed))) broken("success reported for a failure");
       if (!err.str().empty()) broken("success with an error line");
       // `frames` with no keys runs no frame and prints nothing; everything
       // else that succeeds prints at least one whole line.
