@@ -49,6 +49,16 @@ std::optional<CellIndex> CellIndex::build(const std::vector<Entity>& entities) {
   return index;
 }
 
+bool CellIndex::sync(const std::vector<Entity>& entities) {
+  if (!usable_ || entities.size() < cells_.size()) return false;
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    const std::optional<std::size_t> cell = cell_of(entities[i].x, entities[i].y);
+    if (!cell) return false;
+    if (i >= cells_.size() || cells_[i] != *cell) update(i, entities[i].x, entities[i].y);
+  }
+  return true;
+}
+
 std::optional<std::size_t> CellIndex::cell_of(std::int32_t x, std::int32_t y) const {
   const std::int64_t cx = std::int64_t{x} - min_x_;
   const std::int64_t cy = std::int64_t{y} - min_y_;

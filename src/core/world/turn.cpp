@@ -133,6 +133,15 @@ void note_seen(World& world, const std::optional<Rect>& room) {
   }
 }
 
+// The world's cell index, brought up to date with its entities, or built
+// afresh when it cannot follow them (a new level, an entity outside its
+// grid); nothing when the entities spread too wide for a grid.
+CellIndex* kept_cell_index(World& world) {
+  std::optional<CellIndex>& cells = world.cell_index;
+  if (!cells || !cells->sync(world.entities)) cells = CellIndex::build(world.entities);
+  return cells ? &*cells : nullptr;
+}
+
 }  // namespace
 
 void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
@@ -158,8 +167,8 @@ void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
   // Built after the player's command, which may change the level.
   const bool index_cells = lookup == CellLookup::Index ||
                            (lookup == CellLookup::Auto && world.entities.size() >= kCrowdSize);
-  std::optional<CellIndex> cells = index_cells ? CellIndex::build(world.entities) : std::nullopt;
-  CellIndex* const index = cells ? &*cells : nullptr;
+  CellIndex* const index = index_cells ? kept_cell_index(world) : nullptr;
+  if (!index_cells) world.cell_index.reset();  // a crowd gone with its level
   // The length is read again before every step: entities spawned during
   // the loop take their turn in it too.
   for (std::size_t i = 1; i < world.entities.size(); ++i)

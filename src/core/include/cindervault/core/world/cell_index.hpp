@@ -8,6 +8,11 @@
 // the slots standing on it. The turn tells it of every move and every
 // spawn; should an entity ever leave the grid's area, the index says it is
 // no longer usable and the lookups go back to scanning the list.
+//
+// The world keeps its index from turn to turn: between two turns only a few
+// entities change cells (the player, a debug spawn), and finding them costs
+// a read of every slot's cell, where building the lists afresh costs their
+// writes as well.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +28,14 @@ class CellIndex {
   // An index of every entity's cell, or nothing when the entities spread
   // over an area too wide for a grid of about their number of cells.
   static std::optional<CellIndex> build(const std::vector<Entity>& entities);
+
+  // Brings the index up to date with the entities as they stand now, in
+  // whatever way they changed since it last saw them: every slot whose cell
+  // differs from the one it holds is moved, and new slots are added.
+  // Returns false, and leaves the index to be built afresh, when an entity
+  // stands outside the grid, the list has fewer slots than the index, or
+  // the index is no longer usable.
+  bool sync(const std::vector<Entity>& entities);
 
   // False once an entity has been put outside the grid; the index then
   // answers nothing and must not be asked.
