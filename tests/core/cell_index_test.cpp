@@ -135,7 +135,7 @@ TEST(CellIndex, SyncFollowsWhateverChangedSinceItLastLooked) {
       std::optional<CellIndex> index = CellIndex::build(world.entities);
       ASSERT_TRUE(index);
       apply(change, world, choose);
-      if (!index->sync(world.entities)) {
+      if (!index->sync(traces_of(world.entities))) {
         // Only a level of other bounds may refuse; a fresh build then serves.
         ASSERT_EQ(change, Change::NewLevel);
         index = CellIndex::build(world.entities);
@@ -159,11 +159,11 @@ TEST(CellIndex, SyncRefusesWhatItCannotFollow) {
   fewer.pop_back();
   for (const std::vector<Entity>* now : {&far, &fewer}) {
     CellIndex index = *built;
-    EXPECT_FALSE(index.sync(*now));
+    EXPECT_FALSE(index.sync(traces_of(*now)));
   }
   CellIndex unusable = *built;
   unusable.update(1, -100'000, 4);
-  EXPECT_FALSE(unusable.sync(entities));
+  EXPECT_FALSE(unusable.sync(traces_of(entities)));
 }
 
 TEST(CellIndex, AnEntityFarOutsideMakesItUnusable) {

@@ -136,9 +136,20 @@ void note_seen(World& world, const std::optional<Rect>& room) {
 // The world's cell index, brought up to date with its entities, or built
 // afresh when it cannot follow them (a new level, an entity outside its
 // grid); nothing when the entities spread too wide for a grid.
+//
+// It follows the traces rather than the entities: a crowd's entities are
+// far more memory than the cache holds, and the traces were taken from
+// every one of them as this turn began. Since then only the player's
+// command has run, which moves nobody but the player, and whose level
+// change takes the traces afresh; so the traces and the player's own cell
+// are where everyone stands now.
 CellIndex* kept_cell_index(World& world) {
   std::optional<CellIndex>& cells = world.cell_index;
-  if (!cells || !cells->sync(world.entities)) cells = CellIndex::build(world.entities);
+  const std::vector<EntityTrace>& traces = *world.previous_entities;
+  const Entity& player = world.entities[kPlayer];
+  const bool followed = cells && traces.size() == world.entities.size() && cells->sync(traces);
+  if (followed) cells->update(kPlayer, player.x, player.y);
+  if (!followed || !cells->usable()) cells = CellIndex::build(world.entities);
   return cells ? &*cells : nullptr;
 }
 
