@@ -175,7 +175,7 @@ void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
   note_seen(world, room);
   if (stopwatch_holds_monsters(world.entities[kPlayer])) return;
 
-  // Built after the player's command, which may change the level.
+  // Brought up to date after the player's command, which may change the level.
   const bool index_cells = lookup == CellLookup::Index ||
                            (lookup == CellLookup::Auto && world.entities.size() >= kCrowdSize);
   CellIndex* const index = index_cells ? kept_cell_index(world) : nullptr;
