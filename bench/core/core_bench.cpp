@@ -95,6 +95,8 @@ BENCHMARK(BM_SpawnSkeletons)
 
 // One turn (a debug wait) with n skeletons spawned on the debug cell of the
 // player's room; the crowd spreads out over the repetitions as it patrols.
+// per_skeleton is the turn's time divided by n: flat from 5,000 to 100,000
+// when nothing in a turn grows faster than the crowd.
 void BM_TurnWithSkeletons(benchmark::State& state) {
   const auto n = static_cast<std::size_t>(state.range(0));
   World world = new_world(1234);
@@ -107,10 +109,16 @@ void BM_TurnWithSkeletons(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
   state.counters["entities"] = static_cast<double>(world.entities.size());
+  state.counters["per_skeleton"] =
+      benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TurnWithSkeletons)
-    ->RangeMultiplier(10)
-    ->Range(1'000, 100'000)
+    ->Arg(1'000)
+    ->Arg(5'000)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The few JSON values the simulator's output is made of, written without
 // separators: each caller writes its own commas and brackets, in the
-// documented order. The bytes gather in a buffer of 64 KiB that goes to the
-// stream when full and when the writer goes, since a stream write for every
-// token costs many times the bytes' own cost.
+// documented order. The bytes gather in a buffer of 64 KiB (a MiB in the
+// WebAssembly build) that goes to the stream when full and when the writer
+// goes, since a stream write for every token costs many times the bytes'
+// own cost.
 #pragma once
 
 #include <array>
@@ -110,7 +111,15 @@ class JsonOut {
   }
 
  private:
+#ifdef __EMSCRIPTEN__
+  // Under Node every write leaves WebAssembly for JavaScript and Node's file
+  // system, and goes out as two writes (libc's buffered part, empty here,
+  // and the data): tens of microseconds each, a tenth of a long `--each`
+  // at 64 KiB. A MiB makes them sixteen times fewer.
+  static constexpr std::size_t kBufferBytes = std::size_t{1} << 20;
+#else
   static constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
+#endif
 
   // The rare way of raw(): the buffer is full, or the text is larger than it.
   JsonOut& raw_after_flush(std::string_view text) {

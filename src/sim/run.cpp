@@ -12,7 +12,8 @@ namespace {
 
 // False once the output refused a write: the rest of the run could never
 // be read, so it is not computed. The check follows the stream, which
-// learns of a refusal when the writer's buffer goes out, every 64 KiB.
+// learns of a refusal when the writer's buffer goes out, every 64 KiB (a MiB
+// in the WebAssembly build).
 bool print_world(JsonOut& json, const World& world, const std::ostream& out) {
   write_world_line(json, world);
   return static_cast<bool>(out);

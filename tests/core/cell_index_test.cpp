@@ -93,6 +93,79 @@ TEST(CellIndex, AgreesWithAScanAfterTurnsAndMoves) {
   }
 }
 
+// What may happen to the entities between two turns without the index
+// being told: a debug spawn, a player's step, a whole new level. A kept
+// index brought up to date must answer what a fresh one would.
+enum class Change : std::uint8_t { Moves, NewSlots, ReusedSlots, NewLevel };
+
+void apply(Change change, World& world, Chooser& choose) {
+  std::vector<Entity>& entities = world.entities;
+  switch (change) {
+    case Change::Moves:
+      // A cell at most, within the grid's margin; many stay where they are.
+      for (Entity& e : entities) {
+        e.x += static_cast<std::int32_t>(choose.below(3)) - 1;
+        e.y += static_cast<std::int32_t>(choose.below(3)) - 1;
+      }
+      break;
+    case Change::NewSlots:
+      for (int k = 0; k < 30; ++k)
+        spawn_debug_monster(world, DebugMonster::Zombie);
+      break;
+    case Change::ReusedSlots:
+      for (std::size_t k = 1; k < entities.size(); k += 3)
+        remove_entity(world, k);
+      for (int k = 0; k < 30; ++k)
+        spawn_debug_monster(world, DebugMonster::Skeleton);
+      break;
+    case Change::NewLevel:
+      next_level(world);
+      break;
+  }
+}
+
+TEST(CellIndex, SyncFollowsWhateverChangedSinceItLastLooked) {
+  for (const Change change :
+       {Change::Moves, Change::NewSlots, Change::ReusedSlots, Change::NewLevel}) {
+    for (std::uint64_t seed = 0; seed < 3; ++seed) {
+      SCOPED_TRACE(::testing::Message()
+                   << "change " << static_cast<int>(change) << ", seed " << seed);
+      Chooser choose{seed};
+      World world = crowded_world(seed, choose, 80);
+      std::optional<CellIndex> index = CellIndex::build(world.entities);
+      ASSERT_TRUE(index);
+      apply(change, world, choose);
+      if (!index->sync(traces_of(world.entities))) {
+        // Only a level of other bounds may refuse; a fresh build then serves.
+        ASSERT_EQ(change, Change::NewLevel);
+        index = CellIndex::build(world.entities);
+        ASSERT_TRUE(index);
+      }
+      expect_agrees(*index, world.entities);
+    }
+  }
+}
+
+TEST(CellIndex, SyncRefusesWhatItCannotFollow) {
+  std::vector<Entity> entities = testing::entities_with_player(2, 3);
+  for (std::int32_t k = 0; k < 5; ++k)
+    entities.push_back(place(templates::skeleton(), 4 + k, 4));
+  const std::optional<CellIndex> built = CellIndex::build(entities);
+  ASSERT_TRUE(built);
+
+  std::vector<Entity> far = entities;
+  far[3].x = 100'000;
+  std::vector<Entity> fewer = entities;
+  fewer.pop_back();
+  for (const std::vector<Entity>* now : {&far, &fewer}) {
+    CellIndex index = *built;
+    EXPECT_FALSE(index.sync(traces_of(*now)));
+  }
+  CellIndex unusable = *built;
+  unusable.update(1, -100'000, 4);
+  EXPECT_FALSE(unusable.sync(traces_of(entities)));
+}
+
 TEST(CellIndex, AnEntityFarOutsideMakesItUnusable) {
   std::vector<Entity> entities = testing::entities_with_player(2, 3);
   entities.push_back(place(templates::skeleton(), 4, 4));
@@ -142,6 +215,10 @@ TEST(TakeTurn, PlaysTheSameWithACellIndexAsWithScans) {
       take_turn(scanned, action, debug, CellLookup::Scan);
       take_turn(indexed, action, debug, CellLookup::Index);
       expect_same_world(scanned, indexed);
+      // The index the world keeps for its next turn is the one a fresh
+      // build would give.
+      if (step % 50 == 49 && indexed.cell_index)
+        expect_agrees(*indexed.cell_index, indexed.entities);
       if (::testing::Test::HasFailure()) return;
     }
   }

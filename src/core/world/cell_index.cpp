@@ -49,11 +49,14 @@ std::optional<CellIndex> CellIndex::build(const std::vector<Entity>& entities) {
   return index;
 }
 
-std::optional<std::size_t> CellIndex::cell_of(std::int32_t x, std::int32_t y) const {
-  const std::int64_t cx = std::int64_t{x} - min_x_;
-  const std::int64_t cy = std::int64_t{y} - min_y_;
-  if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) return std::nullopt;
-  return static_cast<std::size_t>(cy * width_ + cx);
+bool CellIndex::sync(const std::vector<EntityTrace>& now) {
+  if (!usable_ || now.size() < cells_.size()) return false;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const std::optional<std::size_t> cell = cell_of(now[i].x, now[i].y);
+    if (!cell) return false;
+    if (i >= cells_.size() || cells_[i] != *cell) update(i, now[i].x, now[i].y);
+  }
+  return true;
 }
 
 void CellIndex::unlink(std::size_t i) {

@@ -133,6 +133,26 @@ void note_seen(World& world, const std::optional<Rect>& room) {
   }
 }
 
+// The world's cell index, brought up to date with its entities, or built
+// afresh when it cannot follow them (a new level, an entity outside its
+// grid); nothing when the entities spread too wide for a grid.
+//
+// It follows the traces rather than the entities: a crowd's entities are
+// far more memory than the cache holds, and the traces were taken from
+// every one of them as this turn began. Since then only the player's
+// command has run, which moves nobody but the player, and whose level
+// change takes the traces afresh; so the traces and the player's own cell
+// are where everyone stands now.
+CellIndex* kept_cell_index(World& world) {
+  std::optional<CellIndex>& cells = world.cell_index;
+  const std::vector<EntityTrace>& traces = *world.previous_entities;
+  const Entity& player = world.entities[kPlayer];
+  const bool followed = cells && traces.size() == world.entities.size() && cells->sync(traces);
+  if (followed) cells->update(kPlayer, player.x, player.y);
+  if (!followed || !cells->usable()) cells = CellIndex::build(world.entities);
+  return cells ? &*cells : nullptr;
+}
+
 }  // namespace
 
 void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
@@ -155,11 +175,11 @@ void take_turn(World& world, Action action, bool debug, CellLookup lookup) {
   note_seen(world, room);
   if (stopwatch_holds_monsters(world.entities[kPlayer])) return;
 
-  // Built after the player's command, which may change the level.
+  // Brought up to date after the player's command, which may change the level.
   const bool index_cells = lookup == CellLookup::Index ||
                            (lookup == CellLookup::Auto && world.entities.size() >= kCrowdSize);
-  std::optional<CellIndex> cells = index_cells ? CellIndex::build(world.entities) : std::nullopt;
-  CellIndex* const index = cells ? &*cells : nullptr;
+  CellIndex* const index = index_cells ? kept_cell_index(world) : nullptr;
+  if (!index_cells) world.cell_index.reset();  // a crowd gone with its level
   // The length is read again before every step: entities spawned during
   // the loop take their turn in it too.
   for (std::size_t i = 1; i < world.entities.size(); ++i)

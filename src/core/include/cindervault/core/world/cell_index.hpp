@@ -8,6 +8,11 @@
 // the slots standing on it. The turn tells it of every move and every
 // spawn; should an entity ever leave the grid's area, the index says it is
 // no longer usable and the lookups go back to scanning the list.
+//
+// The world keeps its index from turn to turn: between two turns only a few
+// entities change cells (the player, a debug spawn), and finding them costs
+// a read of every slot's cell in the turn's compact traces, where building
+// the lists afresh costs a read of every entity and the lists' writes.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +28,14 @@ class CellIndex {
   // An index of every entity's cell, or nothing when the entities spread
   // over an area too wide for a grid of about their number of cells.
   static std::optional<CellIndex> build(const std::vector<Entity>& entities);
+
+  // Brings the index up to date with where the slots stand now, one trace
+  // a slot, in whatever way they changed since it last saw them: every slot
+  // whose cell differs from the one it holds is moved, and new slots are
+  // added. Returns false, and leaves the index to be built afresh, when a
+  // slot stands outside the grid, there are fewer slots than the index
+  // holds, or the index is no longer usable.
+  bool sync(const std::vector<EntityTrace>& now);
 
   // False once an entity has been put outside the grid; the index then
   // answers nothing and must not be asked.
@@ -50,7 +63,13 @@ class CellIndex {
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  std::optional<std::size_t> cell_of(std::int32_t x, std::int32_t y) const;
+  // Inline: a crowded turn asks it for every slot and every move.
+  std::optional<std::size_t> cell_of(std::int32_t x, std::int32_t y) const {
+    const std::int64_t cx = std::int64_t{x} - min_x_;
+    const std::int64_t cy = std::int64_t{y} - min_y_;
+    if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) return std::nullopt;
+    return static_cast<std::size_t>(cy * width_ + cx);
+  }
   void unlink(std::size_t i);
 
   std::int64_t min_x_ = 0;

@@ -12,6 +12,7 @@
 
 #include "cindervault/core/generation/random.hpp"
 #include "cindervault/core/monsters/behaviour.hpp"
+#include "cindervault/core/world/cell_index.hpp"
 #include "cindervault/core/world/entity.hpp"
 #include "cindervault/core/world/types.hpp"
 
@@ -38,6 +39,10 @@ struct World {
   // The lowest slot holding a boss, kept by spawn and next_level, so that
   // whether the run is won is known without a search every frame.
   std::optional<std::size_t> first_boss;
+  // Which slots stand on which cell, kept from one crowded turn to the next
+  // and brought up to date at the start of each (take_turn); nothing while
+  // the level holds too few entities to need it.
+  std::optional<CellIndex> cell_index;
   std::int32_t depth = 0;  // level number, 1 on the first level
   float turn_time = 0.0f;  // seconds since the last turn began
 };
