@@ -157,20 +157,49 @@
     showMessage('Cindervault', String(text), !!withReload);
   };
 
-  // Without WebGL the game cannot draw; say so instead of loading it. A
-  // scratch canvas asks, so that the game's canvas gets the context the game
-  // asks for.
-  var probe = document.createElement('canvas');
-  var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-  if (!gl) {
-    fail('Cindervault needs WebGL',
-         'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
-         'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
-         'browser, and reload the page.');
-    return;
+  // The game's WebGL context, made by the page on the game's canvas with
+  // what the game asks for (SDL's default: no alpha channel, a depth buffer,
+  // no stencil, no antialiasing) and handed to it (Module, below; the game
+  // is linked with -sGL_PREINITIALIZED_CONTEXT). Making one keeps this
+  // thread waiting on the GPU process, a tenth of a second on a software
+  // renderer: it is made once the module's compile has started, which goes
+  // on meanwhile, or at the latest when the game's loader asks for the
+  // module. Without WebGL there is none: the page says so and the game does
+  // not start. Returns whether there is one.
+  var gl = null;
+  function makeContext() {
+    if (gl === null && !failed) {
+      gl = canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+      if (!gl) {
+        fail('Cindervault needs WebGL',
+             'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
+             'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
+             'browser, and reload the page.');
+      }
+    }
+    return gl !== null;
   }
-  var lose = gl.getExtension('WEBGL_lose_context');
-  if (lose) lose.loseContext();
+
+  // The game's module, fetched and compiled from the start: V8 compiles it
+  // on other threads as it streams in, while cindervault.js loads and the
+  // context is made; the game's loader takes it from here
+  // (Module.instantiateWasm). A server that sends it under another type than
+  // application/wasm, which streaming refuses, has it compiled from its
+  // bytes.
+  function compileModule() {
+    return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP status ' + response.status);
+      var type = response.headers.get('Content-Type') || '';
+      var compiling = WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)
+          ? WebAssembly.compileStreaming(response)
+          : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      makeContext();
+      return compiling;
+    });
+  }
+  var compiled = typeof WebAssembly === 'object' ? compileModule()
+                                                 : Promise.reject(new Error('no WebAssembly'));
+  compiled.catch(function () {});  // handled where it is used
 
   var SERVE_IT = 'Serve this folder with a web server (for example: cd into it, run ' +
                  'python3 -m http.server and open http://localhost:8000/) and open it from there.';
@@ -191,6 +220,24 @@
 
   window.Module = {
     canvas: canvas,
+    // The module compiled above, instantiated with the game's imports, and
+    // the context made above; the loader waits for receive(). A failed start
+    // (main) is the game's own report, not a failed load.
+    instantiateWasm: function (imports, receive) {
+      if (!makeContext()) return {};
+      Module.preinitializedWebGLContext = gl;
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          return { instance: instance, module: module };
+        });
+      }).then(function (made) {
+        receive(made.instance, made.module);
+      }, function (error) {
+        fail('Cindervault could not be loaded', 'cindervault.wasm did not load (' +
+             (error && error.message || error) + '). ' + SERVE_IT);
+      });
+      return {};
+    },
     print: logLine,
     printErr: logLine,
     onGameStarted: function () {
@@ -209,6 +256,7 @@
   };
 
   function loadGame() {
+    if (failed) return;
     var script = document.createElement('script');
     script.src = 'cindervault.js';
     script.onerror = function () {
@@ -220,13 +268,10 @@
   }
 
   // Opened from the disk, some browsers (Firefox) load the game and others
-  // (Chromium and its kin) refuse to read the WebAssembly file: ask first,
-  // and say what to do instead of failing on the way.
+  // (Chromium and its kin) refuse to read the WebAssembly file: the module
+  // compiled first, or what to do said instead of failing on the way.
   function fromDisk() {
-    fetch('cindervault.wasm').then(function (response) {
-      if (!response.ok) throw new Error(response.status);
-      loadGame();
-    }).catch(function () {
+    compiled.then(loadGame, function () {
       fail('Cindervault must be served',
            'This browser does not load the game from a file on the disk. ' + SERVE_IT);
     });

@@ -9,7 +9,8 @@
 // built and uploaded each frame as the game does (the floor of a frame):
 //   - page weight: the game's .wasm and .js, gzipped as a server would send them;
 //   - navigation to the first frame: from the start of the navigation to the
-//     first clear of the canvas, game and clear-only page alternating;
+//     end of the first frame callback that cleared the canvas (and finished
+//     drawing), game and clear-only page alternating;
 //   - frame time with debug mode's whole map on screen against the quads:
 //     the time the browser spends in one frame's callback (both end in
 //     finish), and the CPU time per frame drawn, of the page's main thread
@@ -34,9 +35,17 @@ if (!site) {
 }
 const rounds = Number(roundsArg || 15);
 
-const MINIMAL = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>minimal</title></head>
-<body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas><script>
-var gl = document.getElementById('canvas').getContext('webgl', {antialias: false});
+// Both small pages draw into a canvas of the game's own size in device
+// pixels, with the game's context attributes (`canvas`: { width, height,
+// attributes }, read from the game's page), and clear all of it each frame.
+const canvasTag = (canvas) =>
+  `<canvas id="canvas" width="${canvas.width}" height="${canvas.height}" ` +
+  `style="width:${canvas.width}px;height:${canvas.height}px"></canvas>`;
+const contextOf = (canvas) => `document.getElementById('canvas').getContext('webgl', ${JSON.stringify(canvas.attributes)})`;
+
+const MINIMAL = (canvas) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>minimal</title></head>
+<body style="margin:0">${canvasTag(canvas)}<script>
+var gl = ${contextOf(canvas)};
 function frame() {
   gl.clearColor(0.1, 0.1, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT); gl.finish();
   requestAnimationFrame(frame);
@@ -47,10 +56,10 @@ requestAnimationFrame(frame);
 // The frame's floor: 196 textured, blended 48 x 48 quads in one draw call,
 // with the game's vertex layout (x y z, u v, premultiplied RGBA bytes) and
 // shader, the vertices rebuilt and uploaded every frame.
-const QUADS = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>quads</title></head>
-<body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas><script>
+const QUADS = (canvas) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>quads</title></head>
+<body style="margin:0">${canvasTag(canvas)}<script>
 var QUADS = 196;
-var gl = document.getElementById('canvas').getContext('webgl', {antialias: false});
+var gl = ${contextOf(canvas)};
 function shader(kind, text) {
   var s = gl.createShader(kind); gl.shaderSource(s, text); gl.compileShader(s); return s;
 }
@@ -109,7 +118,7 @@ function frame() {
   gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
   gl.clearColor(0.1, 0.1, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
   gl.useProgram(program);
-  gl.uniform2f(toClip, 2 / 800, -2 / 600);
+  gl.uniform2f(toClip, 2 / ${canvas.width}, -2 / ${canvas.height});
   gl.uniform1f(minAlpha, 1 / 256);
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
@@ -124,20 +133,25 @@ function frame() {
 requestAnimationFrame(frame);
 </script></body></html>`;
 
-// Notes the first clear of any WebGL context and times every frame callback.
+// Notes the first frame drawn, the end of the first frame callback that
+// cleared a WebGL context (both pages end a frame in finish, so by then the
+// GPU process has drawn it), and times every frame callback.
 const PROBE = () => {
-  window.benchFirstClear = null;
+  window.benchCleared = false;
+  window.benchFirstFrame = null;
   window.benchFrames = [];
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function (mask) {
-    if (window.benchFirstClear === null) window.benchFirstClear = performance.now();
+    window.benchCleared = true;
     return clear.call(this, mask);
   };
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     callback(time);
-    window.benchFrames.push(performance.now() - start);
+    const end = performance.now();
+    window.benchFrames.push(end - start);
+    if (window.benchCleared && window.benchFirstFrame === null) window.benchFirstFrame = end;
   });
 };
 
@@ -191,8 +205,6 @@ console.log(`page weight (wasm + js, gzipped): ${kb(total)}, ${ratio(total, 300 
 
 const root = mkdtempSync(join(tmpdir(), 'cindervault-bench-'));
 for (const name of readdirSync(site)) copyFileSync(join(site, name), join(root, name));
-writeFileSync(join(root, 'minimal.html'), MINIMAL);
-writeFileSync(join(root, 'quads.html'), QUADS);
 const server = await serve(root);
 const { browser, close } = await launch();
 const browserPid = browser.process().pid;
@@ -203,7 +215,7 @@ async function open(path) {
   await page.setCacheEnabled(false);
   await page.evaluateOnNewDocument(PROBE);
   await page.goto(server.url + path, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.benchFirstClear !== null, { timeout: 60000 });
+  await page.waitForFunction(() => window.benchFirstFrame !== null, { timeout: 60000 });
   return page;
 }
 
@@ -236,12 +248,30 @@ async function measure(page, ms) {
 }
 
 try {
+  // The game's canvas as it draws: its buffer's size and its context.
+  const probe = await open('');
+  await probe.waitForFunction(() => {
+    const v = window.cindervault.view();
+    return v && v.buffer[0] === Math.floor(v.logical[0] * v.ratio) && window.cindervault.frames() > 2;
+  }, { timeout: 60000 });
+  const canvas = await probe.evaluate(() => {
+    const element = document.getElementById('canvas');
+    const { alpha, depth, stencil, antialias, premultipliedAlpha, preserveDrawingBuffer } =
+      element.getContext('webgl').getContextAttributes();
+    return { width: element.width, height: element.height,
+             attributes: { alpha, depth, stencil, antialias, premultipliedAlpha, preserveDrawingBuffer } };
+  });
+  await probe.close();
+  writeFileSync(join(root, 'minimal.html'), MINIMAL(canvas));
+  writeFileSync(join(root, 'quads.html'), QUADS(canvas));
+  console.log(`canvas: ${canvas.width} x ${canvas.height} device pixels, context ${JSON.stringify(canvas.attributes)}`);
+
   // Navigation to the first frame, alternating.
   const first = { game: [], minimal: [] };
   for (let i = 0; i < rounds; ++i) {
     for (const [kind, path] of [['game', ''], ['minimal', 'minimal.html']]) {
       const page = await open(path);
-      first[kind].push(await page.evaluate(() => window.benchFirstClear));
+      first[kind].push(await page.evaluate(() => window.benchFirstFrame));
       await page.close();
     }
   }

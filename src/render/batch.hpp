@@ -77,6 +77,9 @@ class Batch {
   }
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
+  // The quads upload() sent: a quad whose middle the next one hides is
+  // sent as the rim around it (build_vertices), up to four quads.
+  [[nodiscard]] std::size_t drawn_quad_count() const { return uploaded_quads_; }
   [[nodiscard]] float max_depth() const { return max_depth_; }
   [[nodiscard]] float min_depth() const { return min_depth_; }
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }

@@ -348,7 +348,7 @@ void Renderer::finish_frame() {
     batch.upload(scale);
     state.gl_errors.after("uploading a batch's quads");
     if (batch.quad_count() == 0) return;
-    most_quads = std::max(most_quads, batch.quad_count());
+    most_quads = std::max(most_quads, batch.drawn_quad_count());
     state.draw_order.push_back(&batch);
   });
   state.grow_indices(most_quads);
