@@ -78,14 +78,13 @@ Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, Tex
       coverage_(coverage),
       settings_(settings),
       texels_(texels),
-      min_filter_now_(settings.min_filter),
-      buffer_(make_buffer()) {}
+      min_filter_now_(settings.min_filter) {}
 
 void Batch::clear() {
   quads_.clear();
   keys_.clear();
   keys_sorted_ = true;
-  uploaded_quads_ = 0;
+  built_quads_ = 0;
   max_depth_ = 0.0f;
   min_depth_ = 0.0f;
   first_order_ = 0;
@@ -100,11 +99,9 @@ void Batch::set_texture(GLuint texture, TexelSize texels, float u_scale, float v
 }
 
 void Batch::replace_gl_objects(GLuint texture) {
-  buffer_.abandon();
-  buffer_ = make_buffer();
   texture_ = texture;
   min_filter_now_ = settings_.min_filter;
-  uploaded_quads_ = 0;
+  built_quads_ = 0;
 }
 
 void Batch::add(const Sprite& quad, std::uint32_t order) {
@@ -127,21 +124,15 @@ void Batch::add(const Sprite& quad, std::uint32_t order) {
   keys_.push_back(key);
 }
 
-void Batch::upload(float scale) {
+void Batch::build(float scale, std::vector<Vertex>& frame_vertices) {
   // Back to front, and at equal depth in submission order, so that each
   // translucent quad blends over the ones behind it. The keys are unique,
   // so the plain sort is stable; quads queued in order skip it.
   if (!keys_sorted_) std::sort(keys_.begin(), keys_.end());
-  const bool shrunk = build_vertices(scale);
-  uploaded_quads_ = vertices_.size() / 4;
-  if (vertices_.empty()) return;
-  choose_min_filter(shrunk);
-  gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  // A fresh store each frame: the driver orphans the old one instead of
-  // waiting for the GPU to finish reading it.
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-  gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+  const std::size_t before = frame_vertices.size();
+  const bool shrunk = build_vertices(scale, frame_vertices);
+  built_quads_ = (frame_vertices.size() - before) / 4;
+  if (built_quads_ > 0) choose_min_filter(shrunk);
 }
 
 namespace {
@@ -225,10 +216,9 @@ void add_vertices(std::vector<Vertex>& vertices, const Corners& at, const std::a
 
 }  // namespace
 
-// Fills vertices_ in drawing order; returns whether any textured quad is shrunk.
-bool Batch::build_vertices(float scale) {
-  vertices_.clear();
-  vertices_.reserve(quads_.size() * 4);
+// Appends the vertices to `out` in drawing order; returns whether any
+// textured quad is shrunk.
+bool Batch::build_vertices(float scale, std::vector<Vertex>& out) {
   runs_.clear();
   translucent_tint_ = false;
   unblended_runs_ = false;
@@ -260,7 +250,7 @@ bool Batch::build_vertices(float scale) {
     // A solid-only sheet draws from the white texel as its texture.
     const bool solid_run = solid && !solid_only_;
     if (runs_.empty() || runs_.back().solid != solid_run || runs_.back().blend != blend) {
-      runs_.push_back({static_cast<std::uint32_t>(vertices_.size() / 4), 0, solid_run, blend});
+      runs_.push_back({static_cast<std::uint32_t>(out.size() / 4), 0, solid_run, blend});
       unblended_runs_ = unblended_runs_ || (settings_.alpha_blend && !blend);
     }
     const RectF uv = solid ? RectF{} : *quad.source;
@@ -276,7 +266,7 @@ bool Batch::build_vertices(float scale) {
     const std::optional<Edges> middle =
         i + 1 < count ? hidden_middle(quad, at, quad_at(i + 1), solid_only_) : std::nullopt;
     if (!middle) {
-      add_vertices(vertices_, at, {u0, u1, u0, u1}, {v0, v0, v1, v1}, z, tint);
+      add_vertices(out, at, {u0, u1, u0, u1}, {v0, v0, v1, v1}, z, tint);
       ++runs_.back().quads;
       continue;
     }
@@ -293,7 +283,7 @@ bool Batch::build_vertices(float scale) {
       if (!(strip.left < strip.right) || !(strip.top < strip.bottom)) continue;
       const Corners rim{{strip.left, strip.right, strip.left, strip.right},
                         {strip.top, strip.top, strip.bottom, strip.bottom}};
-      add_vertices(vertices_, rim, {0, 0, 0, 0}, {0, 0, 0, 0}, z, tint);
+      add_vertices(out, rim, {0, 0, 0, 0}, {0, 0, 0, 0}, z, tint);
       ++runs_.back().quads;
     }
   }
@@ -316,9 +306,7 @@ void Batch::choose_min_filter(bool shrunk) {
 }
 
 void Batch::draw(GLuint white) const {
-  if (uploaded_quads_ == 0) return;
-  gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  point_vertex_inputs();
+  if (built_quads_ == 0) return;
   bool blending = !runs_.empty() && runs_.front().blend;
   if (blending) {
     gl::Enable(GL_BLEND);
