@@ -13,6 +13,50 @@
   var failed = false;
   var started = false;
 
+  // The game's WebGL context, made by the page on the game's canvas with
+  // what the game asks for (SDL's default: no alpha channel, a depth buffer,
+  // no stencil, no antialiasing) and handed to it (Module, below; the game
+  // is linked with -sGL_PREINITIALIZED_CONTEXT). Making one keeps this
+  // thread waiting on the GPU process, a tenth of a second on a software
+  // renderer: it is made once the module's compile has started, which goes
+  // on meanwhile, or at the latest when the game's loader asks for the
+  // module. Without WebGL there is none: the page says so and the game does
+  // not start. Returns whether there is one.
+  var gl = null;
+  function makeContext() {
+    if (gl === null && !failed) {
+      gl = canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+      if (!gl) {
+        fail('Cindervault needs WebGL',
+             'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
+             'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
+             'browser, and reload the page.');
+      }
+    }
+    return gl !== null;
+  }
+
+  // The game's module, fetched (index.html preloads it) and compiled first
+  // of all, before the page lays itself out: V8 compiles it on other threads
+  // as it streams in, while cindervault.js loads and the context is made;
+  // the game's loader takes it from here (Module.instantiateWasm). A server
+  // that sends it under another type than application/wasm, which streaming
+  // refuses, has it compiled from its bytes.
+  function compileModule() {
+    return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP status ' + response.status);
+      var type = response.headers.get('Content-Type') || '';
+      var compiling = WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)
+          ? WebAssembly.compileStreaming(response)
+          : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      makeContext();
+      return compiling;
+    });
+  }
+  var compiled = typeof WebAssembly === 'object' ? compileModule()
+                                                 : Promise.reject(new Error('no WebAssembly'));
+  compiled.catch(function () {});  // handled where it is used
+
   // What the page shows instead of the game, or over it: a heading, the
   // details and, when asked, a button that reloads the page.
   function showMessage(title, details, withReload) {
@@ -156,50 +200,6 @@
     }
     showMessage('Cindervault', String(text), !!withReload);
   };
-
-  // The game's WebGL context, made by the page on the game's canvas with
-  // what the game asks for (SDL's default: no alpha channel, a depth buffer,
-  // no stencil, no antialiasing) and handed to it (Module, below; the game
-  // is linked with -sGL_PREINITIALIZED_CONTEXT). Making one keeps this
-  // thread waiting on the GPU process, a tenth of a second on a software
-  // renderer: it is made once the module's compile has started, which goes
-  // on meanwhile, or at the latest when the game's loader asks for the
-  // module. Without WebGL there is none: the page says so and the game does
-  // not start. Returns whether there is one.
-  var gl = null;
-  function makeContext() {
-    if (gl === null && !failed) {
-      gl = canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
-      if (!gl) {
-        fail('Cindervault needs WebGL',
-             'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
-             'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
-             'browser, and reload the page.');
-      }
-    }
-    return gl !== null;
-  }
-
-  // The game's module, fetched and compiled from the start: V8 compiles it
-  // on other threads as it streams in, while cindervault.js loads and the
-  // context is made; the game's loader takes it from here
-  // (Module.instantiateWasm). A server that sends it under another type than
-  // application/wasm, which streaming refuses, has it compiled from its
-  // bytes.
-  function compileModule() {
-    return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('HTTP status ' + response.status);
-      var type = response.headers.get('Content-Type') || '';
-      var compiling = WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)
-          ? WebAssembly.compileStreaming(response)
-          : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-      makeContext();
-      return compiling;
-    });
-  }
-  var compiled = typeof WebAssembly === 'object' ? compileModule()
-                                                 : Promise.reject(new Error('no WebAssembly'));
-  compiled.catch(function () {});  // handled where it is used
 
   var SERVE_IT = 'Serve this folder with a web server (for example: cd into it, run ' +
                  'python3 -m http.server and open http://localhost:8000/) and open it from there.';

@@ -9,8 +9,9 @@
 // built and uploaded each frame as the game does (the floor of a frame):
 //   - page weight: the game's .wasm and .js, gzipped as a server would send them;
 //   - navigation to the first frame: from the start of the navigation to the
-//     end of the first frame callback that cleared the canvas (and finished
-//     drawing), game and clear-only page alternating;
+//     first clear of the canvas, and to the end of the frame callback that
+//     made it (the frame drawn: both pages end a frame in finish), game and
+//     clear-only page alternating;
 //   - frame time with debug mode's whole map on screen against the quads:
 //     the time the browser spends in one frame's callback (both end in
 //     finish), and the CPU time per frame drawn, of the page's main thread
@@ -133,16 +134,17 @@ function frame() {
 requestAnimationFrame(frame);
 </script></body></html>`;
 
-// Notes the first frame drawn, the end of the first frame callback that
-// cleared a WebGL context (both pages end a frame in finish, so by then the
-// GPU process has drawn it), and times every frame callback.
+// Notes the first clear of a WebGL context and the first frame drawn: the
+// end of the first frame callback that cleared (both pages end a frame in
+// finish, so by then the GPU process has drawn it, its start-up included);
+// and times every frame callback.
 const PROBE = () => {
-  window.benchCleared = false;
+  window.benchFirstClear = null;
   window.benchFirstFrame = null;
   window.benchFrames = [];
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function (mask) {
-    window.benchCleared = true;
+    if (window.benchFirstClear === null) window.benchFirstClear = performance.now();
     return clear.call(this, mask);
   };
   const request = window.requestAnimationFrame.bind(window);
@@ -151,7 +153,7 @@ const PROBE = () => {
     callback(time);
     const end = performance.now();
     window.benchFrames.push(end - start);
-    if (window.benchCleared && window.benchFirstFrame === null) window.benchFirstFrame = end;
+    if (window.benchFirstClear !== null && window.benchFirstFrame === null) window.benchFirstFrame = end;
   });
 };
 
@@ -266,19 +268,21 @@ try {
   writeFileSync(join(root, 'quads.html'), QUADS(canvas));
   console.log(`canvas: ${canvas.width} x ${canvas.height} device pixels, context ${JSON.stringify(canvas.attributes)}`);
 
-  // Navigation to the first frame, alternating.
+  // Navigation to the first clear and to the first frame drawn, alternating.
   const first = { game: [], minimal: [] };
   for (let i = 0; i < rounds; ++i) {
     for (const [kind, path] of [['game', ''], ['minimal', 'minimal.html']]) {
       const page = await open(path);
-      first[kind].push(await page.evaluate(() => window.benchFirstFrame));
+      first[kind].push(await page.evaluate(() => [window.benchFirstClear, window.benchFirstFrame]));
       await page.close();
     }
   }
-  const gameFirst = median(first.game);
-  const minimalFirst = median(first.minimal);
-  console.log(`navigation to first frame, median of ${rounds}: game ${gameFirst.toFixed(1)} ms, ` +
-              `clear-only page ${minimalFirst.toFixed(1)} ms, ratio ${ratio(gameFirst, minimalFirst)}`);
+  for (const [at, what] of [[0, 'first clear'], [1, 'first frame drawn']]) {
+    const gameFirst = median(first.game.map((times) => times[at]));
+    const minimalFirst = median(first.minimal.map((times) => times[at]));
+    console.log(`navigation to ${what}, median of ${rounds}: game ${gameFirst.toFixed(1)} ms, ` +
+                `clear-only page ${minimalFirst.toFixed(1)} ms, ratio ${ratio(gameFirst, minimalFirst)}`);
+  }
 
   // The idle page: just started, no key pressed.
   const idle = {};
