@@ -13,35 +13,12 @@
   var failed = false;
   var started = false;
 
-  // The game's WebGL context, made by the page on the game's canvas with
-  // what the game asks for (SDL's default: no alpha channel, a depth buffer,
-  // no stencil, no antialiasing) and handed to it (Module, below; the game
-  // is linked with -sGL_PREINITIALIZED_CONTEXT). Making one keeps this
-  // thread waiting on the GPU process, a tenth of a second on a software
-  // renderer: it is made once the module's compile has started, which goes
-  // on meanwhile, or at the latest when the game's loader asks for the
-  // module. Without WebGL there is none: the page says so and the game does
-  // not start. Returns whether there is one.
-  var gl = null;
-  function makeContext() {
-    if (gl === null && !failed) {
-      gl = canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
-      if (!gl) {
-        fail('Cindervault needs WebGL',
-             'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
-             'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
-             'browser, and reload the page.');
-      }
-    }
-    return gl !== null;
-  }
-
   // The game's module, fetched (index.html preloads it) and compiled first
   // of all, before the page lays itself out: V8 compiles it on other threads
-  // as it streams in, while cindervault.js loads and the context is made;
-  // the game's loader takes it from here (Module.instantiateWasm). A server
-  // that sends it under another type than application/wasm, which streaming
-  // refuses, has it compiled from its bytes.
+  // as it streams in, while cindervault.js loads; the game's loader takes it
+  // from here (Module.instantiateWasm). A server that sends it under another
+  // type than application/wasm, which streaming refuses, has it compiled
+  // from its bytes.
   function compileModule() {
     return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP status ' + response.status);
@@ -49,7 +26,6 @@
       var compiling = WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)
           ? WebAssembly.compileStreaming(response)
           : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-      makeContext();
       return compiling;
     });
   }
@@ -201,6 +177,30 @@
     showMessage('Cindervault', String(text), !!withReload);
   };
 
+  // Whether the browser gives WebGL at all, asked of a scratch canvas once
+  // the game could not start, to say why. Asked before the start, it would
+  // cost the start a second context: the game's own start asks anyway.
+  function hasWebgl() {
+    var probe = document.createElement('canvas');
+    var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+    if (!gl) return false;
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return true;
+  }
+
+  // A failed start: without WebGL, that is the reason to give.
+  function cannotStart(title, details) {
+    if (hasWebgl()) {
+      fail(title, details);
+      return;
+    }
+    fail('Cindervault needs WebGL',
+         'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
+         'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
+         'browser, and reload the page.');
+  }
+
   var SERVE_IT = 'Serve this folder with a web server (for example: cd into it, run ' +
                  'python3 -m http.server and open http://localhost:8000/) and open it from there.';
 
@@ -220,12 +220,10 @@
 
   window.Module = {
     canvas: canvas,
-    // The module compiled above, instantiated with the game's imports, and
-    // the context made above; the loader waits for receive(). A failed start
-    // (main) is the game's own report, not a failed load.
+    // The module compiled above, instantiated with the game's imports; the
+    // loader waits for receive(). A failed start (main) is the game's own
+    // report, not a failed load.
     instantiateWasm: function (imports, receive) {
-      if (!makeContext()) return {};
-      Module.preinitializedWebGLContext = gl;
       compiled.then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           return { instance: instance, module: module };
@@ -248,10 +246,10 @@
     },
     onGameFailed: function (text) {
       var why = errorLines.concat(text ? [text.trim()] : []).join('\n');
-      fail('Cindervault could not start', why || 'The game stopped during its start-up.');
+      cannotStart('Cindervault could not start', why || 'The game stopped during its start-up.');
     },
     onAbort: function (what) {
-      fail('Cindervault stopped', String(what || 'The game could not be loaded.'));
+      cannotStart('Cindervault stopped', String(what || 'The game could not be loaded.'));
     },
   };
 
