@@ -13,25 +13,31 @@
   var failed = false;
   var started = false;
 
-  // The game's module, fetched (index.html preloads it) and compiled first
-  // of all, before the page lays itself out: V8 compiles it on other threads
-  // as it streams in, while cindervault.js loads; the game's loader takes it
-  // from here (Module.instantiateWasm). A server that sends it under another
-  // type than application/wasm, which streaming refuses, has it compiled
-  // from its bytes.
+  // The game's module, fetched and compiled as the game's script is asked
+  // for: V8 compiles it on other threads as it streams in, while
+  // cindervault.js loads; the game's loader takes it from here
+  // (Module.instantiateWasm). A server that sends it under another type than
+  // application/wasm, which streaming refuses, has it compiled from its
+  // bytes. Not before the page knows which build it runs (withServiceWorker).
   function compileModule() {
     return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP status ' + response.status);
       var type = response.headers.get('Content-Type') || '';
-      var compiling = WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)
-          ? WebAssembly.compileStreaming(response)
-          : response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-      return compiling;
+      if (WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)) {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
     });
   }
-  var compiled = typeof WebAssembly === 'object' ? compileModule()
+  var compiled = null;
+  function compile() {
+    if (compiled === null) {
+      compiled = typeof WebAssembly === 'object' ? compileModule()
                                                  : Promise.reject(new Error('no WebAssembly'));
-  compiled.catch(function () {});  // handled where it is used
+      compiled.catch(function () {});  // handled where it is used
+    }
+    return compiled;
+  }
 
   // What the page shows instead of the game, or over it: a heading, the
   // details and, when asked, a button that reloads the page.
@@ -224,7 +230,7 @@
     // loader waits for receive(). A failed start (main) is the game's own
     // report, not a failed load.
     instantiateWasm: function (imports, receive) {
-      compiled.then(function (module) {
+      compile().then(function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           return { instance: instance, module: module };
         });
@@ -255,6 +261,7 @@
 
   function loadGame() {
     if (failed) return;
+    compile();
     var script = document.createElement('script');
     script.src = 'cindervault.js';
     script.onerror = function () {
@@ -269,7 +276,7 @@
   // (Chromium and its kin) refuse to read the WebAssembly file: the module
   // compiled first, or what to do said instead of failing on the way.
   function fromDisk() {
-    compiled.then(loadGame, function () {
+    compile().then(loadGame, function () {
       fail('Cindervault must be served',
            'This browser does not load the game from a file on the disk. ' + SERVE_IT);
     });
