@@ -13,6 +13,32 @@
   var failed = false;
   var started = false;
 
+  // The game's module, fetched and compiled as the game's script is asked
+  // for: V8 compiles it on other threads as it streams in, while
+  // cindervault.js loads; the game's loader takes it from here
+  // (Module.instantiateWasm). A server that sends it under another type than
+  // application/wasm, which streaming refuses, has it compiled from its
+  // bytes. Not before the page knows which build it runs (withServiceWorker).
+  function compileModule() {
+    return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP status ' + response.status);
+      var type = response.headers.get('Content-Type') || '';
+      if (WebAssembly.compileStreaming && /^application\/wasm\b/i.test(type)) {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    });
+  }
+  var compiled = null;
+  function compile() {
+    if (compiled === null) {
+      compiled = typeof WebAssembly === 'object' ? compileModule()
+                                                 : Promise.reject(new Error('no WebAssembly'));
+      compiled.catch(function () {});  // handled where it is used
+    }
+    return compiled;
+  }
+
   // What the page shows instead of the game, or over it: a heading, the
   // details and, when asked, a button that reloads the page.
   function showMessage(title, details, withReload) {
@@ -157,20 +183,29 @@
     showMessage('Cindervault', String(text), !!withReload);
   };
 
-  // Without WebGL the game cannot draw; say so instead of loading it. A
-  // scratch canvas asks, so that the game's canvas gets the context the game
-  // asks for.
-  var probe = document.createElement('canvas');
-  var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
-  if (!gl) {
+  // Whether the browser gives WebGL at all, asked of a scratch canvas once
+  // the game could not start, to say why. Asked before the start, it would
+  // cost the start a second context: the game's own start asks anyway.
+  function hasWebgl() {
+    var probe = document.createElement('canvas');
+    var gl = probe.getContext('webgl') || probe.getContext('experimental-webgl');
+    if (!gl) return false;
+    var lose = gl.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return true;
+  }
+
+  // A failed start: without WebGL, that is the reason to give.
+  function cannotStart(title, details) {
+    if (hasWebgl()) {
+      fail(title, details);
+      return;
+    }
     fail('Cindervault needs WebGL',
          'This browser has WebGL turned off or does not support it, so the game cannot draw. ' +
          'Turn on hardware acceleration (or WebGL) in the browser\'s settings, or try another ' +
          'browser, and reload the page.');
-    return;
   }
-  var lose = gl.getExtension('WEBGL_lose_context');
-  if (lose) lose.loseContext();
 
   var SERVE_IT = 'Serve this folder with a web server (for example: cd into it, run ' +
                  'python3 -m http.server and open http://localhost:8000/) and open it from there.';
@@ -191,6 +226,22 @@
 
   window.Module = {
     canvas: canvas,
+    // The module compiled above, instantiated with the game's imports; the
+    // loader waits for receive(). A failed start (main) is the game's own
+    // report, not a failed load.
+    instantiateWasm: function (imports, receive) {
+      compile().then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          return { instance: instance, module: module };
+        });
+      }).then(function (made) {
+        receive(made.instance, made.module);
+      }, function (error) {
+        fail('Cindervault could not be loaded', 'cindervault.wasm did not load (' +
+             (error && error.message || error) + '). ' + SERVE_IT);
+      });
+      return {};
+    },
     print: logLine,
     printErr: logLine,
     onGameStarted: function () {
@@ -201,14 +252,16 @@
     },
     onGameFailed: function (text) {
       var why = errorLines.concat(text ? [text.trim()] : []).join('\n');
-      fail('Cindervault could not start', why || 'The game stopped during its start-up.');
+      cannotStart('Cindervault could not start', why || 'The game stopped during its start-up.');
     },
     onAbort: function (what) {
-      fail('Cindervault stopped', String(what || 'The game could not be loaded.'));
+      cannotStart('Cindervault stopped', String(what || 'The game could not be loaded.'));
     },
   };
 
   function loadGame() {
+    if (failed) return;
+    compile();
     var script = document.createElement('script');
     script.src = 'cindervault.js';
     script.onerror = function () {
@@ -220,13 +273,10 @@
   }
 
   // Opened from the disk, some browsers (Firefox) load the game and others
-  // (Chromium and its kin) refuse to read the WebAssembly file: ask first,
-  // and say what to do instead of failing on the way.
+  // (Chromium and its kin) refuse to read the WebAssembly file: the module
+  // compiled first, or what to do said instead of failing on the way.
   function fromDisk() {
-    fetch('cindervault.wasm').then(function (response) {
-      if (!response.ok) throw new Error(response.status);
-      loadGame();
-    }).catch(function () {
+    compile().then(loadGame, function () {
       fail('Cindervault must be served',
            'This browser does not load the game from a file on the disk. ' + SERVE_IT);
     });

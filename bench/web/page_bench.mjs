@@ -9,7 +9,9 @@
 // built and uploaded each frame as the game does (the floor of a frame):
 //   - page weight: the game's .wasm and .js, gzipped as a server would send them;
 //   - navigation to the first frame: from the start of the navigation to the
-//     first clear of the canvas, game and clear-only page alternating;
+//     first clear of the canvas, and to the end of the frame callback that
+//     made it (the frame drawn: both pages end a frame in finish), game and
+//     clear-only page alternating;
 //   - frame time with debug mode's whole map on screen against the quads:
 //     the time the browser spends in one frame's callback (both end in
 //     finish), and the CPU time per frame drawn, of the page's main thread
@@ -34,9 +36,17 @@ if (!site) {
 }
 const rounds = Number(roundsArg || 15);
 
-const MINIMAL = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>minimal</title></head>
-<body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas><script>
-var gl = document.getElementById('canvas').getContext('webgl', {antialias: false});
+// Both small pages draw into a canvas of the game's own size in device
+// pixels, with the game's context attributes (`canvas`: { width, height,
+// attributes }, read from the game's page), and clear all of it each frame.
+const canvasTag = (canvas) =>
+  `<canvas id="canvas" width="${canvas.width}" height="${canvas.height}" ` +
+  `style="width:${canvas.width}px;height:${canvas.height}px"></canvas>`;
+const contextOf = (canvas) => `document.getElementById('canvas').getContext('webgl', ${JSON.stringify(canvas.attributes)})`;
+
+const MINIMAL = (canvas) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>minimal</title></head>
+<body style="margin:0">${canvasTag(canvas)}<script>
+var gl = ${contextOf(canvas)};
 function frame() {
   gl.clearColor(0.1, 0.1, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT); gl.finish();
   requestAnimationFrame(frame);
@@ -47,10 +57,10 @@ requestAnimationFrame(frame);
 // The frame's floor: 196 textured, blended 48 x 48 quads in one draw call,
 // with the game's vertex layout (x y z, u v, premultiplied RGBA bytes) and
 // shader, the vertices rebuilt and uploaded every frame.
-const QUADS = `<!DOCTYPE html><html><head><meta charset="utf-8"><title>quads</title></head>
-<body style="margin:0"><canvas id="canvas" width="800" height="600"></canvas><script>
+const QUADS = (canvas) => `<!DOCTYPE html><html><head><meta charset="utf-8"><title>quads</title></head>
+<body style="margin:0">${canvasTag(canvas)}<script>
 var QUADS = 196;
-var gl = document.getElementById('canvas').getContext('webgl', {antialias: false});
+var gl = ${contextOf(canvas)};
 function shader(kind, text) {
   var s = gl.createShader(kind); gl.shaderSource(s, text); gl.compileShader(s); return s;
 }
@@ -109,7 +119,7 @@ function frame() {
   gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STREAM_DRAW);
   gl.clearColor(0.1, 0.1, 0.1, 1); gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
   gl.useProgram(program);
-  gl.uniform2f(toClip, 2 / 800, -2 / 600);
+  gl.uniform2f(toClip, 2 / ${canvas.width}, -2 / ${canvas.height});
   gl.uniform1f(minAlpha, 1 / 256);
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
@@ -124,9 +134,13 @@ function frame() {
 requestAnimationFrame(frame);
 </script></body></html>`;
 
-// Notes the first clear of any WebGL context and times every frame callback.
+// Notes the first clear of a WebGL context and the first frame drawn: the
+// end of the first frame callback that cleared (both pages end a frame in
+// finish, so by then the GPU process has drawn it, its start-up included);
+// and times every frame callback.
 const PROBE = () => {
   window.benchFirstClear = null;
+  window.benchFirstFrame = null;
   window.benchFrames = [];
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function (mask) {
@@ -137,7 +151,9 @@ const PROBE = () => {
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     callback(time);
-    window.benchFrames.push(performance.now() - start);
+    const end = performance.now();
+    window.benchFrames.push(end - start);
+    if (window.benchFirstClear !== null && window.benchFirstFrame === null) window.benchFirstFrame = end;
   });
 };
 
@@ -191,8 +207,6 @@ console.log(`page weight (wasm + js, gzipped): ${kb(total)}, ${ratio(total, 300 
 
 const root = mkdtempSync(join(tmpdir(), 'cindervault-bench-'));
 for (const name of readdirSync(site)) copyFileSync(join(site, name), join(root, name));
-writeFileSync(join(root, 'minimal.html'), MINIMAL);
-writeFileSync(join(root, 'quads.html'), QUADS);
 const server = await serve(root);
 const { browser, close } = await launch();
 const browserPid = browser.process().pid;
@@ -203,7 +217,7 @@ async function open(path) {
   await page.setCacheEnabled(false);
   await page.evaluateOnNewDocument(PROBE);
   await page.goto(server.url + path, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.benchFirstClear !== null, { timeout: 60000 });
+  await page.waitForFunction(() => window.benchFirstFrame !== null, { timeout: 60000 });
   return page;
 }
 
@@ -236,19 +250,39 @@ async function measure(page, ms) {
 }
 
 try {
-  // Navigation to the first frame, alternating.
+  // The game's canvas as it draws: its buffer's size and its context.
+  const probe = await open('');
+  await probe.waitForFunction(() => {
+    const v = window.cindervault.view();
+    return v && v.buffer[0] === Math.floor(v.logical[0] * v.ratio) && window.cindervault.frames() > 2;
+  }, { timeout: 60000 });
+  const canvas = await probe.evaluate(() => {
+    const element = document.getElementById('canvas');
+    const { alpha, depth, stencil, antialias, premultipliedAlpha, preserveDrawingBuffer } =
+      element.getContext('webgl').getContextAttributes();
+    return { width: element.width, height: element.height,
+             attributes: { alpha, depth, stencil, antialias, premultipliedAlpha, preserveDrawingBuffer } };
+  });
+  await probe.close();
+  writeFileSync(join(root, 'minimal.html'), MINIMAL(canvas));
+  writeFileSync(join(root, 'quads.html'), QUADS(canvas));
+  console.log(`canvas: ${canvas.width} x ${canvas.height} device pixels, context ${JSON.stringify(canvas.attributes)}`);
+
+  // Navigation to the first clear and to the first frame drawn, alternating.
   const first = { game: [], minimal: [] };
   for (let i = 0; i < rounds; ++i) {
     for (const [kind, path] of [['game', ''], ['minimal', 'minimal.html']]) {
       const page = await open(path);
-      first[kind].push(await page.evaluate(() => window.benchFirstClear));
+      first[kind].push(await page.evaluate(() => [window.benchFirstClear, window.benchFirstFrame]));
       await page.close();
     }
   }
-  const gameFirst = median(first.game);
-  const minimalFirst = median(first.minimal);
-  console.log(`navigation to first frame, median of ${rounds}: game ${gameFirst.toFixed(1)} ms, ` +
-              `clear-only page ${minimalFirst.toFixed(1)} ms, ratio ${ratio(gameFirst, minimalFirst)}`);
+  for (const [at, what] of [[0, 'first clear'], [1, 'first frame drawn']]) {
+    const gameFirst = median(first.game.map((times) => times[at]));
+    const minimalFirst = median(first.minimal.map((times) => times[at]));
+    console.log(`navigation to ${what}, median of ${rounds}: game ${gameFirst.toFixed(1)} ms, ` +
+                `clear-only page ${minimalFirst.toFixed(1)} ms, ratio ${ratio(gameFirst, minimalFirst)}`);
+  }
 
   // The idle page: just started, no key pressed.
   const idle = {};

@@ -3,9 +3,12 @@
 #include "batch.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "pipeline.hpp"
 
@@ -75,14 +78,13 @@ Batch::Batch(GLuint texture, bool solid_only, const SheetSettings& settings, Tex
       coverage_(coverage),
       settings_(settings),
       texels_(texels),
-      min_filter_now_(settings.min_filter),
-      buffer_(make_buffer()) {}
+      min_filter_now_(settings.min_filter) {}
 
 void Batch::clear() {
   quads_.clear();
   keys_.clear();
   keys_sorted_ = true;
-  uploaded_quads_ = 0;
+  built_quads_ = 0;
   max_depth_ = 0.0f;
   min_depth_ = 0.0f;
   first_order_ = 0;
@@ -97,11 +99,9 @@ void Batch::set_texture(GLuint texture, TexelSize texels, float u_scale, float v
 }
 
 void Batch::replace_gl_objects(GLuint texture) {
-  buffer_.abandon();
-  buffer_ = make_buffer();
   texture_ = texture;
   min_filter_now_ = settings_.min_filter;
-  uploaded_quads_ = 0;
+  built_quads_ = 0;
 }
 
 void Batch::add(const Sprite& quad, std::uint32_t order) {
@@ -124,30 +124,104 @@ void Batch::add(const Sprite& quad, std::uint32_t order) {
   keys_.push_back(key);
 }
 
-void Batch::upload(float scale) {
+void Batch::build(float scale, std::vector<Vertex>& frame_vertices) {
   // Back to front, and at equal depth in submission order, so that each
   // translucent quad blends over the ones behind it. The keys are unique,
   // so the plain sort is stable; quads queued in order skip it.
   if (!keys_sorted_) std::sort(keys_.begin(), keys_.end());
-  const bool shrunk = build_vertices(scale);
-  uploaded_quads_ = quads_.size();
-  if (vertices_.empty()) return;
-  choose_min_filter(shrunk);
-  gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  // A fresh store each frame: the driver orphans the old one instead of
-  // waiting for the GPU to finish reading it.
-  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-  gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+  const std::size_t before = frame_vertices.size();
+  const bool shrunk = build_vertices(scale, frame_vertices);
+  built_quads_ = (frame_vertices.size() - before) / 4;
+  if (built_quads_ > 0) choose_min_filter(shrunk);
 }
 
-// Fills vertices_ in drawing order; returns whether any textured quad is shrunk.
-bool Batch::build_vertices(float scale) {
-  vertices_.resize(quads_.size() * 4);
+namespace {
+
+// A quad's corners on screen: top-left, top-right, bottom-left,
+// bottom-right.
+struct Corners {
+  float x[4];
+  float y[4];
+};
+
+Corners corners_of(const Sprite& quad) {
+  // Corners relative to the pivot, then turned about it. With y pointing
+  // down, this rotation turns clockwise on screen.
+  const RectF& d = quad.dest;
+  const float left = -quad.pivot_x;
+  const float top = -quad.pivot_y;
+  const float xs[4] = {left, left + d.w, left, left + d.w};
+  const float ys[4] = {top, top, top + d.h, top + d.h};
+  const float c = quad.angle == 0.0f ? 1.0f : std::cos(quad.angle);
+  const float s = quad.angle == 0.0f ? 0.0f : std::sin(quad.angle);
+  const float origin_x = d.x + quad.pivot_x;
+  const float origin_y = d.y + quad.pivot_y;
+  Corners corners{};
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    corners.x[corner] = origin_x + xs[corner] * c - ys[corner] * s;
+    corners.y[corner] = origin_y + xs[corner] * s + ys[corner] * c;
+  }
+  return corners;
+}
+
+// An unturned rectangle's edges, as its corners lie.
+struct Edges {
+  float left, top, right, bottom;
+};
+
+std::optional<Edges> upright_edges(const Sprite& quad, const Corners& at) {
+  if (quad.angle != 0.0f || !(at.x[0] <= at.x[1]) || !(at.y[0] <= at.y[2])) return std::nullopt;
+  return Edges{at.x[0], at.y[0], at.x[1], at.y[2]};
+}
+
+// Where `over`, drawn right after `under` in the same batch, hides the
+// middle of `under`: both opaque, solid and unturned, `over` within `under`
+// and at least as near. A panel's face over its border is such a pair: the
+// face replaces every pixel of the border beneath it, in colour and in
+// depth, so only the border's rim around it is drawn: the same pixels for
+// far less fill. `solid_only` is the batch's.
+std::optional<Edges> hidden_middle(const Sprite& under, const Corners& under_at, const Sprite& over,
+                                   bool solid_only) {
+  const auto opaque_solid = [solid_only](const Sprite& quad) {
+    return (solid_only || !quad.source.has_value()) && premultiplied(quad.tint).a == 255;
+  };
+  if (!opaque_solid(under) || !opaque_solid(over) || !(over.depth >= under.depth)) {
+    return std::nullopt;
+  }
+  const std::optional<Edges> outer = upright_edges(under, under_at);
+  const std::optional<Edges> inner = upright_edges(over, corners_of(over));
+  if (!outer || !inner || inner->left < outer->left || inner->top < outer->top ||
+      inner->right > outer->right || inner->bottom > outer->bottom) {
+    return std::nullopt;
+  }
+  return inner;
+}
+
+void add_vertices(std::vector<Vertex>& vertices, const Corners& at, const std::array<float, 4>& us,
+                  const std::array<float, 4>& vs, float z, Rgba tint) {
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    Vertex vertex{};
+    vertex.x = at.x[corner];
+    vertex.y = at.y[corner];
+    vertex.z = z;
+    vertex.u = us[corner];
+    vertex.v = vs[corner];
+    vertex.r = tint.r;
+    vertex.g = tint.g;
+    vertex.b = tint.b;
+    vertex.a = tint.a;
+    vertices.push_back(vertex);
+  }
+}
+
+}  // namespace
+
+// Appends the vertices to `out` in drawing order; returns whether any
+// textured quad is shrunk.
+bool Batch::build_vertices(float scale, std::vector<Vertex>& out) {
   runs_.clear();
   translucent_tint_ = false;
   unblended_runs_ = false;
-  Vertex* out = vertices_.data();
   bool shrunk = false;
   const bool watch_shrinking = !solid_only_ && settings_.min_filter != settings_.mag_filter;
   // Texels sampled one by one (never mixed by a linear filter) keep the
@@ -155,8 +229,11 @@ bool Batch::build_vertices(float scale) {
   const bool sharp_texels =
       coverage_ == Coverage::AllOrNothing && settings_.mag_filter == Filter::Nearest;
   const std::size_t count = quads_.size();
+  const auto quad_at = [this](std::size_t i) -> const Sprite& {
+    return settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];
+  };
   for (std::size_t i = 0; i < count; ++i) {
-    const Sprite& quad = settings_.depth_ordered ? quads_[keys_[i] & 0xFFFFFFFFu] : quads_[i];
+    const Sprite& quad = quad_at(i);
     const bool solid = solid_only_ || !quad.source.has_value();
     const bool quad_shrinks = watch_shrinking && !solid && shrinks(quad, texels_, scale);
     shrunk = shrunk || quad_shrinks;
@@ -173,10 +250,9 @@ bool Batch::build_vertices(float scale) {
     // A solid-only sheet draws from the white texel as its texture.
     const bool solid_run = solid && !solid_only_;
     if (runs_.empty() || runs_.back().solid != solid_run || runs_.back().blend != blend) {
-      runs_.push_back({static_cast<std::uint32_t>(i), 0, solid_run, blend});
+      runs_.push_back({static_cast<std::uint32_t>(out.size() / 4), 0, solid_run, blend});
       unblended_runs_ = unblended_runs_ || (settings_.alpha_blend && !blend);
     }
-    ++runs_.back().quads;
     const RectF uv = solid ? RectF{} : *quad.source;
     const float u0 = uv.x * u_scale_;
     const float u1 = (uv.x + uv.w) * u_scale_;
@@ -186,30 +262,29 @@ bool Batch::build_vertices(float scale) {
     // cleared to 1, so at equal depth the later quad wins. Depths beyond
     // ±kDepthRange are clamped rather than clipped away.
     const float z = -std::clamp(quad.depth, -kDepthRange, kDepthRange) / kDepthRange;
-    // Corners relative to the pivot: top-left, top-right, bottom-left, bottom-right.
-    const RectF& d = quad.dest;
-    const float left = -quad.pivot_x;
-    const float top = -quad.pivot_y;
-    const float xs[4] = {left, left + d.w, left, left + d.w};
-    const float ys[4] = {top, top, top + d.h, top + d.h};
-    const float us[4] = {u0, u1, u0, u1};
-    const float vs[4] = {v0, v0, v1, v1};
-    // With y pointing down, this rotation turns clockwise on screen.
-    const float c = quad.angle == 0.0f ? 1.0f : std::cos(quad.angle);
-    const float s = quad.angle == 0.0f ? 0.0f : std::sin(quad.angle);
-    const float origin_x = d.x + quad.pivot_x;
-    const float origin_y = d.y + quad.pivot_y;
-    for (int corner = 0; corner < 4; ++corner) {
-      Vertex& vertex = *out++;
-      vertex.x = origin_x + xs[corner] * c - ys[corner] * s;
-      vertex.y = origin_y + xs[corner] * s + ys[corner] * c;
-      vertex.z = z;
-      vertex.u = us[corner];
-      vertex.v = vs[corner];
-      vertex.r = tint.r;
-      vertex.g = tint.g;
-      vertex.b = tint.b;
-      vertex.a = tint.a;
+    const Corners at = corners_of(quad);
+    const std::optional<Edges> middle =
+        i + 1 < count ? hidden_middle(quad, at, quad_at(i + 1), solid_only_) : std::nullopt;
+    if (!middle) {
+      add_vertices(out, at, {u0, u1, u0, u1}, {v0, v0, v1, v1}, z, tint);
+      ++runs_.back().quads;
+      continue;
+    }
+    // The rim around the hidden middle, in four strips that meet the middle's
+    // edges exactly (the same floats), so that no pixel is left or drawn twice.
+    const Edges outer = *upright_edges(quad, at);
+    const Edges strips[4] = {
+        {outer.left, outer.top, outer.right, middle->top},
+        {outer.left, middle->bottom, outer.right, outer.bottom},
+        {outer.left, middle->top, middle->left, middle->bottom},
+        {middle->right, middle->top, outer.right, middle->bottom},
+    };
+    for (const Edges& strip : strips) {
+      if (!(strip.left < strip.right) || !(strip.top < strip.bottom)) continue;
+      const Corners rim{{strip.left, strip.right, strip.left, strip.right},
+                        {strip.top, strip.top, strip.bottom, strip.bottom}};
+      add_vertices(out, rim, {0, 0, 0, 0}, {0, 0, 0, 0}, z, tint);
+      ++runs_.back().quads;
     }
   }
   return shrunk;
@@ -231,9 +306,7 @@ void Batch::choose_min_filter(bool shrunk) {
 }
 
 void Batch::draw(GLuint white) const {
-  if (uploaded_quads_ == 0) return;
-  gl::BindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-  point_vertex_inputs();
+  if (built_quads_ == 0) return;
   bool blending = !runs_.empty() && runs_.front().blend;
   if (blending) {
     gl::Enable(GL_BLEND);
@@ -241,6 +314,7 @@ void Batch::draw(GLuint white) const {
     gl::Disable(GL_BLEND);
   }
   for (const Run& run : runs_) {
+    if (run.quads == 0) continue;  // a rim with nothing left to draw
     if (run.blend != blending) {
       blending = run.blend;
       if (blending) {

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
 // One batch: the quads of one texture (a sprite sheet or a glyph-atlas page)
-// for one frame, in one vertex buffer, drawn with one draw call. Not part of
-// the public API.
+// for one frame, drawn with one draw call (or one per run of blending) from
+// the frame's vertex buffer, which every batch of the frame shares. Not part
+// of the public API.
 #pragma once
 
 #include <cstddef>
@@ -54,18 +55,19 @@ class Batch {
   // The quads' texture coordinates are multiplied by these when the vertices
   // are built: a glyph page places its glyphs in texels and grows taller.
   void set_texture(GLuint texture, TexelSize texels, float u_scale, float v_scale);
-  // After a lost context came back: a new vertex buffer (the old one went
-  // with the context) and `texture`, the new name of its texture, made with
-  // the sheet's own filters. Nothing is drawn until the next upload().
+  // After a lost context came back: `texture`, the new name of its texture,
+  // made with the sheet's own filters. Nothing is drawn until the next
+  // build().
   void replace_gl_objects(GLuint texture);
   [[nodiscard]] GLuint texture() const { return texture_; }
-  // Sorts the quads (when depth ordered), builds and uploads the vertices,
-  // and picks the texture's filter for the frame. `scale` is device pixels
-  // per logical pixel.
-  void upload(float scale);
-  // Draws what upload() sent; the caller has set up the pipeline and the
-  // shared index buffer, which must hold at least quad_count() quads. Solid
-  // quads on a textured sheet sample `white`, one opaque white texel.
+  // Sorts the quads (when depth ordered), appends their vertices to the
+  // frame's, and picks the texture's filter for the frame. `scale` is device
+  // pixels per logical pixel.
+  void build(float scale, std::vector<Vertex>& frame_vertices);
+  // Draws what build() appended; the caller has set up the pipeline, the
+  // frame's vertices as uploaded, and the shared index buffer, which must
+  // hold every quad of the frame's vertices. Solid quads on a textured sheet
+  // sample `white`, one opaque white texel.
   void draw(GLuint white) const;
   // Whether dropping the fragments of less than 1/256 coverage can change a
   // pixel: always without blending or when the batch writes depth; with
@@ -77,6 +79,9 @@ class Batch {
   }
 
   [[nodiscard]] std::size_t quad_count() const { return quads_.size(); }
+  // The quads build() appended: a quad whose middle the next one hides is
+  // sent as the rim around it (build_vertices), up to four quads.
+  [[nodiscard]] std::size_t drawn_quad_count() const { return built_quads_; }
   [[nodiscard]] float max_depth() const { return max_depth_; }
   [[nodiscard]] float min_depth() const { return min_depth_; }
   [[nodiscard]] std::uint32_t first_order() const { return first_order_; }
@@ -85,12 +90,12 @@ class Batch {
   // Consecutive quads of the drawing order that are all solid or all
   // textured, and all blended or all not.
   struct Run {
-    std::uint32_t first_quad;
+    std::uint32_t first_quad;  // in the frame's vertices
     std::uint32_t quads;
     bool solid;
     bool blend;
   };
-  bool build_vertices(float scale);
+  bool build_vertices(float scale, std::vector<Vertex>& out);
   void choose_min_filter(bool shrunk);
 
   GLuint texture_;
@@ -101,18 +106,16 @@ class Batch {
   float u_scale_ = 1.0f;
   float v_scale_ = 1.0f;
   Filter min_filter_now_;  // what the texture's minification filter is set to
-  Buffer buffer_;
   std::vector<Sprite> quads_;
   // Depth (as ordered bits) above, place in quads_ below: sorting these
   // small keys orders the quads back to front, and at equal depth in
   // submission order, without moving the quads themselves.
   std::vector<std::uint64_t> keys_;
   bool keys_sorted_ = true;
-  std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
   bool translucent_tint_ = false;
   bool unblended_runs_ = false;
-  std::size_t uploaded_quads_ = 0;
+  std::size_t built_quads_ = 0;
   float max_depth_ = 0.0f;
   float min_depth_ = 0.0f;
   std::uint32_t first_order_ = 0;

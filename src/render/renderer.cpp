@@ -210,6 +210,10 @@ struct Renderer::State {
   // use.
   Pipeline pipeline;
   Texture white;  // one opaque white texel, bound for texture-less sheets
+  // Every batch's vertices of the frame, in one buffer: one upload and one
+  // setting of the vertex inputs a frame, however many batches draw.
+  Buffer vertices;
+  std::vector<Vertex> vertex_data;
   Buffer indices;
   std::size_t index_capacity = 0;  // quads the index buffer holds
   std::vector<std::uint32_t> index_data;
@@ -256,6 +260,7 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
   log::info(kModule, "OpenGL version: " + gl_string(GL_VERSION));
   log::info(kModule, "OpenGL renderer: " + gl_string(GL_RENDERER));
   state_->white = make_white_texture();
+  state_->vertices = make_buffer();
   state_->indices = make_buffer();
 }
 
@@ -309,6 +314,8 @@ void Renderer::rebuild_gl_objects() {
   state.pipeline.rebuild();
   state.white.abandon();
   state.white = make_white_texture();
+  state.vertices.abandon();
+  state.vertices = make_buffer();
   state.indices.abandon();
   state.indices = make_buffer();
   state.index_capacity = 0;  // filled again by the next frame
@@ -342,16 +349,25 @@ void Renderer::finish_frame() {
     font->atlas.upload(font->face);
   state.gl_errors.after("uploading new glyphs to the atlas");
   state.draw_order.clear();
-  std::size_t most_quads = 0;
+  state.vertex_data.clear();
   const float scale = state.frame.scale();
   state.for_each_batch([&](Batch& batch) {
-    batch.upload(scale);
-    state.gl_errors.after("uploading a batch's quads");
+    batch.build(scale, state.vertex_data);
     if (batch.quad_count() == 0) return;
-    most_quads = std::max(most_quads, batch.quad_count());
     state.draw_order.push_back(&batch);
   });
-  state.grow_indices(most_quads);
+  state.gl_errors.after("setting the batches' filters");
+  if (!state.vertex_data.empty()) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, state.vertices.get());
+    // A fresh store each frame: the driver orphans the old one instead of
+    // waiting for the GPU to finish reading it.
+    gl::BufferData(GL_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(state.vertex_data.size() * sizeof(Vertex)),
+                   state.vertex_data.data(), GL_STREAM_DRAW);
+    gl::BindBuffer(GL_ARRAY_BUFFER, 0);
+    state.gl_errors.after("uploading the frame's quads");
+  }
+  state.grow_indices(state.vertex_data.size() / 4);
   state.gl_errors.after("filling the index buffer");
   // Back to front by each batch's frontmost quad; at a tie the batch used
   // first in the frame goes first.
@@ -385,6 +401,8 @@ void Renderer::render(float width, float height, Color clear) {
   }
   state.pipeline.begin(width, height, discard);
   gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.indices.get());
+  gl::BindBuffer(GL_ARRAY_BUFFER, state.vertices.get());
+  point_vertex_inputs();
   state.gl_errors.after("setting up the drawing state");
   for (std::size_t i = 0; i < state.draw_order.size(); ++i) {
     set_depth(state.depth_use[i]);

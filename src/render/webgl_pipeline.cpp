@@ -88,6 +88,10 @@ struct Pipeline::Program {
   float to_clip_x = 0.0f;
   float to_clip_y = 0.0f;
   float min_alpha_now = -1.0f;
+  // Whether the link's status has been read (see check_link).
+  bool link_checked = false;
+  GLuint vertex_shader = 0;
+  GLuint fragment_shader = 0;
 
   Program() {
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
@@ -99,29 +103,47 @@ struct Pipeline::Program {
     gl::BindAttribLocation(name, kTexcoord, "texcoord");
     gl::BindAttribLocation(name, kColor, "color");
     gl::LinkProgram(name);
-    // Each status read waits for the browser's GPU process, so the link's
-    // alone is read: a shader that did not compile fails the link too.
-    GLint linked = GL_FALSE;
-    gl::GetProgramiv(name, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-      log_compile_failure(vertex);
-      log_compile_failure(fragment);
-      char text[512] = {};
-      gl::GetProgramInfoLog(name, sizeof text, nullptr, text);
-      log::error(kModule, std::string("Could not link the shader program: ") + text);
-    }
-    // Flagged for deletion; they go with the program.
-    gl::DeleteShader(vertex);
-    gl::DeleteShader(fragment);
+    vertex_shader = vertex;
+    fragment_shader = fragment;
     to_clip = gl::GetUniformLocation(name, "to_clip");
     min_alpha = gl::GetUniformLocation(name, "min_alpha");
     gl::UseProgram(name);
     gl::Uniform1i(gl::GetUniformLocation(name, "sheet"), 0);
     gl::UseProgram(0);
   }
+  // Each status read waits for the browser's GPU process to finish all it
+  // was asked before, so the link's alone is read (a shader that did not
+  // compile fails the link too), and only at the end of the first frame
+  // drawn with the program: meanwhile the GPU process compiles the shaders
+  // while the game decodes its pictures, loads its font and lays out the
+  // frame, instead of keeping the start waiting. A program that did not link
+  // draws nothing; the log says why.
+  void check_link() {
+    if (link_checked) return;
+    link_checked = true;
+    GLint linked = GL_FALSE;
+    gl::GetProgramiv(name, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+      log_compile_failure(vertex_shader);
+      log_compile_failure(fragment_shader);
+      char text[512] = {};
+      gl::GetProgramInfoLog(name, sizeof text, nullptr, text);
+      log::error(kModule, std::string("Could not link the shader program: ") + text);
+    }
+    // Flagged for deletion; they go with the program.
+    gl::DeleteShader(vertex_shader);
+    gl::DeleteShader(fragment_shader);
+  }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
-  ~Program() { gl::DeleteProgram(name); }  // 0, once abandoned, deletes nothing
+  // 0, once abandoned, deletes nothing.
+  ~Program() {
+    if (!link_checked) {
+      gl::DeleteShader(vertex_shader);
+      gl::DeleteShader(fragment_shader);
+    }
+    gl::DeleteProgram(name);
+  }
 };
 
 Pipeline::Pipeline() : program_(std::make_unique<Program>()) {}
@@ -130,7 +152,10 @@ Pipeline::Pipeline(Pipeline&&) noexcept = default;
 Pipeline& Pipeline::operator=(Pipeline&&) noexcept = default;
 
 void Pipeline::rebuild() {
-  program_->name = 0;  // the lost context's
+  // The lost context's.
+  program_->name = 0;
+  program_->vertex_shader = 0;
+  program_->fragment_shader = 0;
   program_ = std::make_unique<Program>();
 }
 
@@ -167,7 +192,9 @@ void Pipeline::begin(float width, float height, bool discard) const {
 }
 
 // The program and its inputs stay set for the next frame (see Program).
-void Pipeline::end() const {}
+void Pipeline::end() const {
+  program_->check_link();
+}
 
 void point_vertex_inputs() {
   constexpr auto kStride = static_cast<GLsizei>(sizeof(Vertex));
