@@ -9,16 +9,18 @@
 # real key presses, then SIGTERM; two SIGTERMs a moment apart. Every start
 # must end within 60 s with a quit (0), or, for two signals, a quit or the
 # second signal's end (7) with its line; never another status, a signal
-# death, a core dump, a sanitizer's report or a hang. Every start is run;
-# each one that ends otherwise is described (its log, the sanitizer's
-# report, the core's stacks), and the test fails at the end.
+# death, a core dump, a sanitizer's report or a hang. (A stop signal that
+# came before main had installed the handlers ends the process by its
+# default action, as the README says: counted as before-main.) Every start
+# is run; each one that ends otherwise is described (its log, the
+# sanitizer's report, the core's stacks), and the test fails at the end.
 #   start_stop_test.sh GAME COUNT
 # START_STOP_SEED repeats a run's moments; START_STOP_KEEP names a folder
 # that keeps the folders of the starts that ended otherwise;
 # START_STOP_RECORD a file that gets a line for each start (number, way,
-# moment, status; "!" marks an abnormal end). Built with
-# the sanitizers, the game writes its reports into its folder (log_path
-# is added to ASAN_OPTIONS and UBSAN_OPTIONS).
+# moment, status; "!" marks an abnormal end). Built with the sanitizers,
+# the game writes its reports into its folder (log_path is added to
+# ASAN_OPTIONS and UBSAN_OPTIONS).
 source "$(dirname "$0")/window_lib.sh"
 
 GAME=$(readlink -f "$1")
