@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "error_report.hpp"
+#include "process_signals.hpp"
 
 namespace cinder::app {
 namespace {
@@ -59,6 +60,8 @@ void show_in_this_process(const std::string& text) {
 }  // namespace
 
 void show_error_box(const std::string& text) {
+  // Asked to stop already: nobody is there to click the box away.
+  if (stop_requested()) return;
   const pid_t game = getpid();
   const pid_t box = fork();
   if (box < 0) {
@@ -81,6 +84,10 @@ void show_error_box(const std::string& text) {
     sigemptyset(&action.sa_mask);
     installed[i] = sigaction(kStopSignals[i], &action, nullptr) == 0;
   }
+  // A stop signal between the check above and these handlers went to the
+  // game's own handler, which only notes it: the box goes now, or the game
+  // would wait for a click after it was asked to stop.
+  if (stop_requested()) close_box(SIGTERM);
 
   int status = 0;
   while (waitpid(box, &status, 0) < 0 && errno == EINTR) {

@@ -17,7 +17,8 @@ namespace cinder::app {
 // is closed or cannot be shown. The box runs in a process group of its own;
 // SIGTERM, SIGINT or SIGHUP to the game while it waits close the box and
 // return (a SIGHUP ignored by the caller stays ignored), and a game that
-// dies otherwise takes the box with it.
+// dies otherwise takes the box with it. A game already asked to stop shows
+// no box, also when the signal came as the box's process was being made.
 void show_error_box(const std::string& text);
 
 }  // namespace cinder::app

@@ -9,7 +9,12 @@
 //              SDL_GL_SwapWindow,
 //              xcb_connect (Xlib opening the display, inside SDL's video
 //              start-up), or xcb_query_extension:NAME (that extension asked
-//              for: Mesa's GLX asks for MIT-SHM inside SDL_CreateWindow)
+//              for: Mesa's GLX asks for MIT-SHM inside SDL_CreateWindow),
+//              fork:before or fork:after (the game's own first fork, in
+//              the process the shim was loaded into: the error box's,
+//              given a DBUS_SESSION_BUS_ADDRESS, as libdbus otherwise forks
+//              its launcher first; after: in the game, once the child
+//              exists)
 //   FAULT_DO   kill-display: SIGTERM to the process FAULT_DISPLAY_PID (the X
 //              server or the compositor), then wait until it is gone, its
 //              connections closed;
@@ -39,6 +44,8 @@
 namespace {
 
 std::atomic<bool> fired{false};
+// The process the shim was loaded into, set as the library loads.
+const pid_t loaded_into = getpid();
 
 std::string_view env(const char* name) {
   const char* value = std::getenv(name);
@@ -166,6 +173,16 @@ __attribute__((visibility("default"))) void SDL_GL_SwapWindow(SDL_Window* window
   static const auto real = next<void (*)(SDL_Window*)>("SDL_GL_SwapWindow");
   if (is_the_call("SDL_GL_SwapWindow")) strike();
   real(window);
+}
+
+__attribute__((visibility("default"))) pid_t fork() noexcept {
+  static const auto real = next<pid_t (*)()>("fork");
+  // A child's forks are its own (SDL's box forks again).
+  if (getpid() != loaded_into) return real();
+  if (is_the_call("fork", "before")) strike();
+  const pid_t child = real();
+  if (child > 0 && is_the_call("fork", "after")) strike();
+  return child;
 }
 
 __attribute__((visibility("default"))) xcb_connection_t* xcb_connect(const char* display,

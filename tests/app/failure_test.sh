@@ -133,6 +133,19 @@ for signal in TERM INT; do
   box_up && fail "SIG$signal: the error box is still on the screen"
   expect_line "${NO_VIDEO}no-such-driver not available" "an unknown video driver"
 done
+# A stop signal just before the box, and as its process is made, before
+# the game's handlers that close it are in: the game ends as on a stop while
+# the box is up, and no box is left waiting for a click. It used to wait.
+box_gone() { ! box_up; }
+for at in fork:before fork:after; do
+  # A bus address that answers nothing: libdbus forks no launcher first.
+  launch_with_fault "$at" signal:TERM SDL_VIDEODRIVER=no-such-driver \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/no-bus"
+  wait_until 60 "the stop signal at the error box's $at" fault_struck
+  expect_exit NoVideo "SIGTERM at the error box's $at"
+  expect_line "${NO_VIDEO}no-such-driver not available" "SIGTERM at the error box's $at"
+  wait_until 20 "the error box to be gone after SIGTERM at its $at" box_gone
+done
 
 # The X server lost at each moment that used to end badly. Each case takes
 # a server of its own, as it kills it.
