@@ -287,6 +287,8 @@
   // while the page plays and waits there. On a later visit, before the game
   // loads, the page switches to it whole and loads again, so that an old
   // page never runs with a new game's files.
+  // The worker that served this page, as the page began.
+  var servedBy = 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null;
   function withServiceWorker() {
     var workers = navigator.serviceWorker;
     var go = function () {
@@ -296,6 +298,14 @@
       });
     };
     workers.getRegistration().then(function (registration) {
+      // A newer build took over while this page was on its way (a browser
+      // may switch workers between the old page and the new one of a
+      // reload): this page is the old build's, and the game's files would be
+      // the new one's. The new build's page loads instead.
+      if (servedBy && servedBy.state === 'redundant') {
+        location.reload();
+        return;
+      }
       if (!registration || !registration.waiting || !workers.controller) {
         go();
         return;
