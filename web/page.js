@@ -65,20 +65,21 @@
   }
 
   // The game's size. The canvas fills the stage (the page less the help line
-  // and the touch controls) from the first frame, as a desktop window opened
-  // maximised, and the game draws at the stage's size in CSS pixels, into a
-  // buffer of that many device pixels (CSS pixels times devicePixelRatio),
-  // so it is sharp at any zoom and on any screen. Below 640 x 400 the map
-  // would vanish beside the 230-pixel side panel: there the game draws at a
-  // larger logical size, at least 640 x 400 with the stage's proportions,
-  // and the canvas shows it scaled down to the stage.
+  // and the touch controls) within the stage's focus frame from the first
+  // frame, as a desktop window opened maximised, and the game draws at that
+  // size in CSS pixels, into a buffer of that many device pixels (CSS pixels
+  // times devicePixelRatio), so it is sharp at any zoom and on any screen.
+  // Below 640 x 400 the map would vanish beside the 230-pixel side panel:
+  // there the game draws at a larger logical size, at least 640 x 400 with
+  // the stage's proportions, and the canvas shows it scaled down to the
+  // stage.
   var MIN_WIDTH = 640;
   var MIN_HEIGHT = 400;
   var view = null;  // the size last given to the game
   function fit() {
     var box = stage.getBoundingClientRect();
-    var width = Math.max(Math.floor(box.width), 1);
-    var height = Math.max(Math.floor(box.height), 1);
+    var width = Math.max(Math.floor(box.width - 2 * stage.clientLeft), 1);
+    var height = Math.max(Math.floor(box.height - 2 * stage.clientTop), 1);
     var scale = Math.max(1, MIN_WIDTH / width, MIN_HEIGHT / height);
     var next = {
       css: [width, height],
@@ -149,6 +150,7 @@
   });
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
   function showFocus() {
+    stage.classList.toggle('focused', document.activeElement === canvas);
     stage.classList.toggle('idle', document.activeElement !== canvas && !failed &&
                            !document.getElementById('play').classList.contains('touch'));
   }
@@ -283,17 +285,36 @@
   }
 
   // Offline play. sw.js keeps the page, the game and the icons of one build
-  // together in one cache; a newer build is downloaded in the background
-  // while the page plays and waits there. On a later visit, before the game
-  // loads, the page switches to it whole and loads again, so that an old
-  // page never runs with a new game's files.
+  // together in one cache. A newer build is downloaded in the background
+  // while the page plays; once it is whole, the page asks it to take over at
+  // once. The page plays on with the build it loaded (all of the game is in
+  // memory by then: the old worker had answered the page's every request
+  // before the new one can take over), and the next visit is the new
+  // build's, so that an old page never runs with a new game's files.
   // The worker that served this page, as the page began.
   var servedBy = 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null;
+  // A browser hands over to a waiting worker only once the old one has no
+  // request left to answer, and if one was still being answered when asked,
+  // only when the old worker next stops for being idle: half a minute later.
+  // Asked while the page plays, that costs nothing.
+  function takeOverWhenInstalled(registration) {
+    var take = function (worker) {
+      if (!worker) return;
+      var ask = function () {
+        if (worker.state === 'installed') worker.postMessage('activate');
+      };
+      worker.addEventListener('statechange', ask);
+      ask();
+    };
+    take(registration.waiting);  // found while the page loaded
+    take(registration.installing);
+    registration.addEventListener('updatefound', function () { take(registration.installing); });
+  }
   function withServiceWorker() {
     var workers = navigator.serviceWorker;
     var go = function () {
       loadGame();
-      workers.register('sw.js').catch(function (error) {
+      workers.register('sw.js').then(takeOverWhenInstalled, function (error) {
         console.warn('Cindervault will not play offline: ' + error.message);
       });
     };
@@ -310,9 +331,18 @@
         go();
         return;
       }
-      // Should the switch not come, the build the page has still plays.
-      var fallback = setTimeout(go, 10000);
+      // A new build still waits (the last visit ended before it took over):
+      // it takes over now and the page loads again as its own. Should the
+      // switch not come soon, the build the page has plays, and the switch
+      // waits for the next visit rather than cut into this one.
+      var switched = false;
+      var fallback = setTimeout(function () {
+        switched = true;
+        go();
+      }, 3000);
       workers.addEventListener('controllerchange', function () {
+        if (switched) return;
+        switched = true;
         clearTimeout(fallback);
         location.reload();
       });

@@ -9,8 +9,7 @@
 
 namespace cinder::app {
 
-// Enables the WebGL extension the renderer draws with (before the first
-// frame). From now on, a lost WebGL context pauses the frames (the keys pressed
+// From now on, a lost WebGL context pauses the frames (the keys pressed
 // meanwhile wait in SDL's queue, as on a busy desktop) and asks the browser
 // for the context back; when it comes back the renderer rebuilds its GPU
 // objects and the frames go on with the same run. `shell` is the page's own,

@@ -10,8 +10,8 @@
 
 #include <memory>
 
-#include "browser_page.hpp"
 #include "browser_context.hpp"
+#include "browser_page.hpp"
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
@@ -30,15 +30,19 @@ EM_JS(void, tell_page_failed, (const char* message), {
 });
 // clang-format on
 
-void frame(void* running) {
-  auto& shell = *static_cast<std::unique_ptr<Shell>*>(running);
+// One frame; false once the game has quit, which ends it.
+bool play_frame(std::unique_ptr<Shell>& shell) {
   if (run_frame(*shell) == FrameOutcome::Quit) {
-    emscripten_cancel_main_loop();
     cinder::app::disconnect_page();
     shell.reset();  // shutdown, in the reverse order of start-up
-    return;
+    return false;
   }
   cinder::app::count_frame();
+  return true;
+}
+
+void frame(void* running) {
+  if (!play_frame(*static_cast<std::unique_ptr<Shell>*>(running))) emscripten_cancel_main_loop();
 }
 
 }  // namespace
@@ -64,6 +68,8 @@ int main() {
   cinder::app::connect_page(*shell);
   cinder::app::keep_webgl_context(shell);
   tell_page_started();
-  emscripten_set_main_loop_arg(frame, &shell, 0, false);
+  // The first frame at once, as the desktop's loop starts with one: the
+  // browser shows it with its next picture, rather than one frame later.
+  if (play_frame(shell)) emscripten_set_main_loop_arg(frame, &shell, 0, false);
   return 0;
 }

@@ -36,9 +36,13 @@ export async function sizeApplied(page) {
   await waitFor(page, 'the game sized to its stage', () => {
     const v = window.cindervault.view();
     if (!v) return false;
-    const box = document.getElementById('stage').getBoundingClientRect();
+    // The stage's box inside its focus frame, as the page measures it.
+    const stage = document.getElementById('stage');
+    const box = stage.getBoundingClientRect();
+    const width = Math.floor(box.width - 2 * stage.clientLeft);
+    const height = Math.floor(box.height - 2 * stage.clientTop);
     const canvas = document.getElementById('canvas').getBoundingClientRect();
-    return v.css[0] === Math.floor(box.width) && v.css[1] === Math.floor(box.height) &&
+    return v.css[0] === width && v.css[1] === height &&
            canvas.width === v.css[0] && canvas.height === v.css[1] &&
            v.ratio === window.devicePixelRatio &&
            v.buffer[0] === Math.floor(v.logical[0] * v.ratio) &&
@@ -64,13 +68,16 @@ export async function openGame(browser, url, viewport) {
   return { page, problems };
 }
 
-// Sets the viewport so that the stage is `width` x `height` CSS pixels: the
-// help line's height is what it is at that width.
+// Sets the viewport so that the game has `width` x `height` CSS pixels
+// inside the stage's focus frame: the help line's height is what it is at
+// that width.
 export async function stageOf(page, width, height, ratio = 1) {
-  await page.setViewport({ width, height: height + 200, deviceScaleFactor: ratio });
-  await waitFor(page, `a window ${width} pixels wide`, (w) => window.innerWidth === w, width);
+  const frame = await page.evaluate(() => 2 * document.getElementById('stage').clientLeft);
+  const outer = width + frame;
+  await page.setViewport({ width: outer, height: height + 200, deviceScaleFactor: ratio });
+  await waitFor(page, `a window ${outer} pixels wide`, (w) => window.innerWidth === w, outer);
   const help = await page.evaluate(() => document.getElementById('help').offsetHeight);
-  await page.setViewport({ width, height: height + help, deviceScaleFactor: ratio });
+  await page.setViewport({ width: outer, height: height + frame + help, deviceScaleFactor: ratio });
   await waitFor(page, `a stage of ${width} x ${height}`, ([w, h]) => {
     const v = window.cindervault.view();
     return v && v.css[0] === w && v.css[1] === h;

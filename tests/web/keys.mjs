@@ -96,7 +96,10 @@ export async function pressTable(page, engine) {
 
 const focusState = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');
+  // The frame round the game (the stage's border): lit while it has the focus.
+  // Nothing is drawn over the game itself (no outline).
   return { canvas: document.activeElement === canvas, outline: getComputedStyle(canvas).outlineStyle,
+           frame: getComputedStyle(document.getElementById('stage')).borderTopColor,
            hint: getComputedStyle(document.getElementById('unfocused')).display !== 'none',
            active: document.activeElement && document.activeElement.tagName };
 });
@@ -104,12 +107,13 @@ const focusState = (page) => page.evaluate(() => {
 export async function tabAround(page) {
   await page.evaluate(() => document.getElementById('canvas').focus());
   let state = await focusState(page);
-  check(state.canvas && state.outline === 'solid' && !state.hint,
-        'the focused canvas shows its outline', JSON.stringify(state));
+  const LIT = 'rgb(224, 160, 64)';
+  check(state.canvas && state.frame === LIT && state.outline === 'none' && !state.hint,
+        'the focused game shows it by the lit frame round it', JSON.stringify(state));
   await page.keyboard.press('Tab');
   await waitFor(page, 'the focus to leave the canvas', () => document.activeElement !== document.getElementById('canvas'));
   state = await focusState(page);
-  check(!state.canvas && state.outline === 'none' && state.hint,
+  check(!state.canvas && state.frame !== LIT && state.outline === 'none' && state.hint,
         'Tab moves the focus out of the game; the canvas says a click brings it back', JSON.stringify(state));
   await page.keyboard.down('Shift');
   await page.keyboard.press('Tab');

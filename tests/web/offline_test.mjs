@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The site as an installable, offline web app, and opened from the disk:
 //   - loaded once, the server stopped, reloaded: the game starts and plays;
-//   - a new build (a changed page and its new service worker) is taken whole
-//     on the visit after it was downloaded, and only its cache is left;
+//   - a new build (a changed page and its new service worker) takes over as
+//     soon as it is downloaded, while the old page plays on, and is taken
+//     whole on the next visit; only its cache is left;
 //   - Chromium finds nothing that stops it from offering to install it;
 //   - opened as a file (no service worker): Chromium, which does not load
 //     the game from the disk, says in words that the folder must be served;
@@ -68,9 +69,13 @@ async function offline(browser, folder) {
     const second = newBuild(folder);
     await page.reload({ waitUntil: 'load' });
     await waitFor(page, 'the game to start again', () => window.cindervault && window.cindervault.started());
-    await waitFor(page, 'the new build to wait in the background', async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null);
-    const stillFirst = !(await isBuild2(page));
+    // Downloaded during the visit, the new build takes over as soon as it is
+    // whole (its cache alone is left) while the page plays on as the old one.
+    await waitFor(page, 'the new build to take over in the background', async (name) => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === name && navigator.serviceWorker.controller !== null;
+    }, `cindervault-${second}`);
+    const stillFirst = !(await isBuild2(page)) && await page.evaluate(() => window.cindervault.started());
     await page.reload({ waitUntil: 'load' });
     await waitFor(page, 'the new build to start', () => document.querySelector('meta[name="test-build"]') !== null &&
                   window.cindervault && window.cindervault.started());

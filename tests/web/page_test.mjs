@@ -36,14 +36,18 @@ const FACE_GREY = 3;
 async function fillsTheWindow(browser, url) {
   const { page } = await openGame(browser, url, { width: 1600, height: 900, deviceScaleFactor: 1 });
   const seen = await page.evaluate(() => {
-    const stage = document.getElementById('stage').getBoundingClientRect();
+    const stage = document.getElementById('stage');
+    const box = stage.getBoundingClientRect();
     const help = document.getElementById('help').getBoundingClientRect();
-    return { view: window.cindervault.view(), stage: [stage.width, stage.height],
+    return { view: window.cindervault.view(), stage: [box.width, box.height], frame: stage.clientLeft,
              helpTop: help.top, window: [innerWidth, innerHeight] };
   });
-  check(seen.view.css[0] === 1600 && seen.stage[0] === 1600 &&
-        Math.abs(seen.stage[1] - seen.helpTop) <= 1 && seen.view.css[1] === Math.floor(seen.stage[1]) &&
-        seen.view.logical[0] === 1600 && seen.view.buffer[0] === 1600,
+  // The stage spans the window above the help line; the game fills it within
+  // the stage's 2-pixel focus frame.
+  const inside = 1600 - 2 * seen.frame;
+  check(seen.frame === 2 && seen.stage[0] === 1600 && Math.abs(seen.stage[1] - seen.helpTop) <= 1 &&
+        seen.view.css[0] === inside && seen.view.css[1] === Math.floor(seen.stage[1] - 2 * seen.frame) &&
+        seen.view.logical[0] === inside && seen.view.buffer[0] === inside,
         'at the start the game fills the window above the help line (1600 x 900)', JSON.stringify(seen));
   await grab(page, shots, 'large-window');
   await page.close();
