@@ -35,6 +35,7 @@ EM_BOOL on_context_lost(int /*event*/, const void* /*reserved*/, void* /*shell*/
 EM_BOOL on_context_restored(int /*event*/, const void* /*reserved*/, void* user) {
   auto& shell = *static_cast<std::unique_ptr<Shell>*>(user);
   if (!shell || !shell->renderer) return EM_FALSE;  // the game has quit
+  enable_webgl_extensions();
   shell->renderer->rebuild_gl_objects();
   log::info(kContextModule, "OpenGL context restored: the game goes on");
   emscripten_resume_main_loop();
@@ -42,6 +43,19 @@ EM_BOOL on_context_restored(int /*event*/, const void* /*reserved*/, void* user)
 }
 
 }  // namespace
+
+// The one WebGL extension the renderer needs: 32-bit indices. The game is
+// linked without emscripten's enabling of every extension at the context's
+// start (-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0: three dozen calls that
+// each wait for the GPU process), and a context that comes back has only the
+// extensions asked for again.
+void enable_webgl_extensions() {
+  if (emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
+                                        "OES_element_index_uint") == EM_FALSE) {
+    log::warn(kContextModule,
+              "WebGL has no 32-bit indices (OES_element_index_uint); the game may draw nothing");
+  }
+}
 
 void keep_webgl_context(std::unique_ptr<Shell>& shell) {
   emscripten_set_webglcontextlost_callback(kGameCanvas, &shell, EM_FALSE, on_context_lost);

@@ -18,6 +18,9 @@
 #include "cindervault/render/png.hpp"
 #include "error_report.hpp"
 #include "process_signals.hpp"
+#ifdef __EMSCRIPTEN__
+#include "browser_context.hpp"
+#endif
 
 namespace cinder::app {
 namespace {
@@ -154,6 +157,9 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   if (!shell.gl_context) {
     return fatal_on_display(shell, "Could not create the OpenGL context", ExitStatus::NoOpenGl);
   }
+#ifdef __EMSCRIPTEN__
+  enable_webgl_extensions();
+#endif
 
   // Without these the renderer would call through null pointers.
   if (auto loaded = render::load_gl(&SDL_GL_GetProcAddress); !loaded) {

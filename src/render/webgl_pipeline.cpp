@@ -4,8 +4,6 @@
 // program does what the desktop's fixed_pipeline.cpp asks of OpenGL, to the
 // same pixels: the same projection from logical pixels, texel times the
 // premultiplied tint, the same 1/256 coverage threshold for the discard.
-#include <emscripten/html5.h>
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -59,23 +57,6 @@ void main() {
 }
 )";
 
-// The one WebGL extension the renderer needs: 32-bit indices (the batches
-// draw with GL_UNSIGNED_INT). The game is linked without emscripten's
-// enabling of every extension at the context's start
-// (-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0: three dozen calls that each
-// wait for the GPU process), and a context that comes back after a loss has
-// only the extensions asked for again. Asking waits for the GPU process to
-// finish all it was given before, so it is asked first, while the context is
-// new and that is nothing: asked after the shaders and the textures, it
-// waited for all of them.
-void enable_extensions() {
-  if (emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
-                                        "OES_element_index_uint") == EM_FALSE) {
-    log::warn(kModule,
-              "WebGL has no 32-bit indices (OES_element_index_uint); the game may draw nothing");
-  }
-}
-
 GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = gl::CreateShader(kind);
   gl::ShaderSource(shader, 1, &source, nullptr);
@@ -112,9 +93,7 @@ struct Pipeline::Program {
   GLuint vertex_shader = 0;
   GLuint fragment_shader = 0;
 
-  // Made first thing in each context, the lost one's successor included.
   Program() {
-    enable_extensions();
     const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
     const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
     name = gl::CreateProgram();
