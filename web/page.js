@@ -13,12 +13,12 @@
   var failed = false;
   var started = false;
 
-  // The game's module, fetched and compiled as the game's script is asked
-  // for: V8 compiles it on other threads as it streams in, while
-  // cindervault.js loads; the game's loader takes it from here
-  // (Module.instantiateWasm). A server that sends it under another type than
-  // application/wasm, which streaming refuses, has it compiled from its
-  // bytes. Not before the page knows which build it runs (withServiceWorker).
+  // The game's module, asked for before anything else the page does: the
+  // browser compiles it on other threads as it streams in, while the page
+  // lays itself out and loads cindervault.js; the game's loader takes it
+  // from here (Module.instantiateWasm). A server that sends it under another
+  // type than application/wasm, which streaming refuses, has it compiled
+  // from its bytes.
   function compileModule() {
     return fetch('cindervault.wasm', { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error('HTTP status ' + response.status);
@@ -38,6 +38,12 @@
     }
     return compiled;
   }
+  compile();
+
+  // Settles once the page holds all of the game (it started) or gave up
+  // on it: from then on no request of the page's is in flight.
+  var settle = null;
+  var loaded = new Promise(function (resolve) { settle = resolve; });
 
   // What the page shows instead of the game, or over it: a heading, the
   // details and, when asked, a button that reloads the page.
@@ -60,6 +66,7 @@
   function fail(title, details) {
     if (failed) return;
     failed = true;
+    settle();
     canvas.style.display = 'none';
     showMessage(title, details, false);
   }
@@ -94,7 +101,16 @@
       view.css = next.css;
       return;
     }
+    var first = view === null;
     view = next;
+    // The game made its window the size of the canvas's box, its buffer
+    // that times the ratio (SDL measures the canvas it is given): told the
+    // same size again, it would only make its drawing buffer anew.
+    if (first && next.logical[0] === next.css[0] && next.logical[1] === next.css[1] &&
+        canvas.width === Math.floor(next.css[0] * next.ratio) &&
+        canvas.height === Math.floor(next.css[1] * next.ratio)) {
+      return;
+    }
     Module._cindervault_set_size(next.logical[0], next.logical[1]);
   }
   fit();
@@ -156,6 +172,11 @@
   }
   canvas.addEventListener('focus', showFocus);
   canvas.addEventListener('blur', showFocus);
+  // The keys are the game's from the start: the page has nothing else to
+  // type into. Given before the page is first drawn, they cost no second
+  // picture of it.
+  canvas.focus();
+  showFocus();
 
   // The keys that stand for the touch and gamepad controls' presses, as the
   // browser's key codes: the game gets exactly what these keys give.
@@ -248,6 +269,7 @@
     printErr: logLine,
     onGameStarted: function () {
       started = true;
+      settle();
       fit();
       canvas.focus();
       showFocus();
@@ -270,8 +292,6 @@
       fail('Cindervault could not be loaded', 'cindervault.js did not load. ' + SERVE_IT);
     };
     document.body.appendChild(script);
-    canvas.focus();
-    showFocus();
   }
 
   // Opened from the disk, some browsers (Firefox) load the game and others
@@ -286,25 +306,25 @@
 
   // Offline play. sw.js keeps the page, the game and the icons of one build
   // together in one cache. A newer build is downloaded in the background
-  // while the page plays; once it is whole, the page asks it to take over at
-  // once. The page plays on with the build it loaded (all of the game is in
-  // memory by then: the old worker had answered the page's every request
-  // before the new one can take over), and the next visit is the new
-  // build's, so that an old page never runs with a new game's files.
+  // while the page plays; once it is whole, the page asks it to take over.
+  // The page plays on with the build it loaded, all of it in memory by then,
+  // and the next visit is the new build's, so that an old page never runs
+  // with a new game's files.
   // The worker that served this page, as the page began.
   var servedBy = 'serviceWorker' in navigator ? navigator.serviceWorker.controller : null;
-  // A browser hands over to a waiting worker only once the old one has no
-  // request left to answer, and if one was still being answered when asked,
-  // only when the old worker next stops for being idle: half a minute later.
-  // Asked while the page plays, that costs nothing.
+  // A new worker is asked to take over only once the page has all of its
+  // game: a browser may cut off the requests the old worker is answering
+  // when it hands over (Firefox does), and another waits for them and then
+  // for the old worker to stop for being idle, half a minute later. Asked
+  // while the page plays, neither costs anything.
   function takeOverWhenInstalled(registration) {
     var take = function (worker) {
       if (!worker) return;
       var ask = function () {
         if (worker.state === 'installed') worker.postMessage('activate');
       };
-      worker.addEventListener('statechange', ask);
-      ask();
+      worker.addEventListener('statechange', function () { loaded.then(ask); });
+      loaded.then(ask);
     };
     take(registration.waiting);  // found while the page loaded
     take(registration.installing);
@@ -334,7 +354,9 @@
       // A new build still waits (the last visit ended before it took over):
       // it takes over now and the page loads again as its own. Should the
       // switch not come soon, the build the page has plays, and the switch
-      // waits for the next visit rather than cut into this one.
+      // waits for the next visit rather than cut into this one. It is asked
+      // once the module the page began with has come, for the reason above.
+      var waiting = registration.waiting;
       var switched = false;
       var fallback = setTimeout(function () {
         switched = true;
@@ -346,7 +368,8 @@
         clearTimeout(fallback);
         location.reload();
       });
-      registration.waiting.postMessage('activate');
+      var ask = function () { waiting.postMessage('activate'); };
+      compile().then(ask, ask);
     }).catch(go);
   }
 

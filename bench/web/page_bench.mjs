@@ -9,9 +9,10 @@
 // built and uploaded each frame as the game does (the floor of a frame):
 //   - page weight: the game's .wasm and .js, gzipped as a server would send them;
 //   - navigation to the first frame: from the start of the navigation to the
-//     first clear of the canvas, and to the end of the frame callback that
-//     made it (the frame drawn: both pages end a frame in finish), game and
-//     clear-only page alternating;
+//     first clear of the canvas, and to the end of the finish that ends the
+//     frame it began (the frame drawn: both pages end a frame in finish; the
+//     game draws its first one as its start ends, not in a frame callback),
+//     game and clear-only page alternating;
 //   - frame time with debug mode's whole map on screen against the quads:
 //     the time the browser spends in one frame's callback (both end in
 //     finish), and the CPU time per frame drawn, of the page's main thread
@@ -135,7 +136,7 @@ requestAnimationFrame(frame);
 </script></body></html>`;
 
 // Notes the first clear of a WebGL context and the first frame drawn: the
-// end of the first frame callback that cleared (both pages end a frame in
+// end of the first finish after that clear (both pages end a frame in
 // finish, so by then the GPU process has drawn it, its start-up included);
 // and times every frame callback.
 const PROBE = () => {
@@ -147,13 +148,16 @@ const PROBE = () => {
     if (window.benchFirstClear === null) window.benchFirstClear = performance.now();
     return clear.call(this, mask);
   };
+  const finish = WebGLRenderingContext.prototype.finish;
+  WebGLRenderingContext.prototype.finish = function () {
+    finish.call(this);
+    if (window.benchFirstClear !== null && window.benchFirstFrame === null) window.benchFirstFrame = performance.now();
+  };
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     callback(time);
-    const end = performance.now();
-    window.benchFrames.push(end - start);
-    if (window.benchFirstClear !== null && window.benchFirstFrame === null) window.benchFirstFrame = end;
+    window.benchFrames.push(performance.now() - start);
   });
 };
 

@@ -36,8 +36,6 @@ lib_cmake=(emcmake cmake)
 lib_cmake_args=(-DCMAKE_CROSSCOMPILING_EMULATOR=node)
 # zlib is built here too (below), as emscripten has none of its own.
 lib_freetype_args=()
-# SDL's own CMake builds its emscripten backend.
-lib_sdl2_args=()
 
 # --- What the page does not need, left out of its download -----------------
 # The browser downloads every byte of these libraries that the game reaches,
@@ -68,6 +66,20 @@ EOF
     sed -i "s|^#define $option\$|/* #undef $option */|" include/freetype/config/ftoption.h
   done
 }
+#
+# SDL: its own CMake builds the emscripten video driver, and the page's SDL
+# has that driver alone. The dummy and offscreen drivers (they can save a
+# window's pixels to a file) and the emscripten driver's colour cursors (the
+# game makes none) were what reached SDL's surface converters and blitters:
+# two fifths of the page's code.
+lib_sdl2_args=(-DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF)
+lib_sdl2_prepare() {
+  local file=src/video/emscripten/SDL_emscriptenmouse.c
+  local line='    mouse->CreateCursor         = Emscripten_CreateCursor;'
+  # It must be there to be left out: a changed line fails the build.
+  grep -qxF "$line" "$file"
+  sed -i "s|^$line\$|    /* No colour cursors: the game makes none (scripts/lib/web-libs.sh). */|" "$file"
+}
 # -----------------------------------------------------------------------------
 
 ZLIB=$(lib_build zlib zlib1g-dev 1 recipe_zlib)
@@ -76,6 +88,6 @@ lib_zlib_library=$ZLIB/lib/libz.a
 lib_zlib_libs="-L$ZLIB/lib -lz"
 spng=$(lib_build spng libspng-dev 1 recipe_spng)
 freetype=$(lib_build freetype libfreetype-dev 2 recipe_freetype)
-sdl2=$(lib_build sdl2 libsdl2-dev 1 recipe_sdl2)
+sdl2=$(lib_build sdl2 libsdl2-dev 2 recipe_sdl2)
 
 lib_join "$ZLIB" "$spng" "$freetype" "$sdl2"

@@ -18,6 +18,7 @@
 #include "cindervault/render/png.hpp"
 #include "error_report.hpp"
 #include "process_signals.hpp"
+#include "window_icon.hpp"
 #ifdef __EMSCRIPTEN__
 #include "browser_context.hpp"
 #endif
@@ -119,27 +120,16 @@ DecodedPictures decode_pictures(const StartupAssets& assets) {
   return decoded;
 }
 
-// Gives the window the application's icon, which task bars and window
-// switchers show. The window works without one, so a failure is only a
-// warning. SDL copies the pixels, so the surface can go right after.
-void set_window_icon(SDL_Window* window, std::optional<Result<render::Image>>& decoded) {
+// Gives the window the application's icon (window_icon.hpp), when there is
+// one and it decoded.
+void give_window_icon(SDL_Window* window, std::optional<Result<render::Image>>& decoded) {
   if (!decoded) return;
   Result<render::Image>& icon = *decoded;
   if (!icon) {
     log::warn(kModule, "Could not decode the window icon: " + icon.error());
     return;
   }
-  render::Image& image = *icon;
-  const int width = static_cast<int>(image.width);
-  const int height = static_cast<int>(image.height);
-  // RGBA32 names the bytes in memory order, as the decoder writes them.
-  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), width, height, 32,
-                                                              width * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) {
-    log::warn(kModule, std::string("Could not make the window icon: ") + SDL_GetError());
-    return;
-  }
-  SDL_SetWindowIcon(window, surface.get());
+  set_window_icon(window, *icon);
 }
 
 // The window, its GL context, the renderer, the font and the two sheets, in
@@ -151,7 +141,7 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   if (!shell.window) return fatal_on_display(shell, "Could not create the window");
   shell.watched_window.emplace(shell.window.get());
   DecodedPictures decoded = decode_pictures(assets);
-  set_window_icon(shell.window.get(), decoded.icon);
+  give_window_icon(shell.window.get(), decoded.icon);
 
   shell.gl_context.reset(SDL_GL_CreateContext(shell.window.get()));
   if (!shell.gl_context) {
