@@ -323,8 +323,10 @@
       var ask = function () {
         if (worker.state === 'installed') worker.postMessage('activate');
       };
-      worker.addEventListener('statechange', function () { loaded.then(ask); });
-      loaded.then(ask);
+      loaded.then(function () {
+        worker.addEventListener('statechange', ask);
+        ask();
+      });
     };
     take(registration.waiting);  // found while the page loaded
     take(registration.installing);
