@@ -3,9 +3,10 @@
 # Writes the site's index.html from web/index.html with the page's own
 # scripts (page.js, controls.js) written into it. The page then runs them as
 # it is read: no second round through the service worker or the network
-# before the game's module can be asked for, which is a good part of the
-# start on a busy machine. The scripts stay files of their own in the
-# sources, where they are edited and read.
+# before the game's module can be asked for, which over a real network is a
+# round trip less on the first visit (served locally it measures as no
+# change). The scripts stay files of their own in the sources, where they
+# are edited and read.
 #
 #   cmake -DSOURCE=<web folder> -DOUTPUT=<site>/index.html -DSCRIPTS="a.js|b.js" -P inline_scripts.cmake
 file(READ "${SOURCE}/index.html" page)
