@@ -8,13 +8,17 @@
 // between the two.
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "browser_context.hpp"
 #include "browser_page.hpp"
 #include "cindervault/app/console_logger.hpp"
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
+#include "cindervault/assets/sheet_pixels.hpp"
+#include "cindervault/render/png.hpp"
 
 namespace {
 
@@ -29,6 +33,18 @@ EM_JS(void, tell_page_failed, (const char* message), {
   if (Module.onGameFailed) Module.onGameFailed(UTF8ToString(message));
 });
 // clang-format on
+
+// The sprite sheet as the build decoded it (sheet_pixels.hpp): inflating
+// the PNG in the page cost every start more than the download it saves.
+const cinder::render::Image& sprite_sheet() {
+  static const cinder::render::Image sheet = [] {
+    const cinder::assets::Pixels pixels = cinder::assets::sprite_sheet_pixels();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.rgba.data());
+    return cinder::render::Image{pixels.width, pixels.height,
+                                 std::vector<std::uint8_t>(bytes, bytes + pixels.rgba.size())};
+  }();
+  return sheet;
+}
 
 // One frame; false once the game has quit, which ends it.
 bool play_frame(std::unique_ptr<Shell>& shell) {
@@ -53,9 +69,10 @@ int main() {
   cinder::app::install_logger(logger);
 
   cinder::app::StartupResult started = cinder::app::start_up({
-      .sheet_png = cinder::assets::sprite_sheet_png(),
+      .sheet_png = {},
       .font_ttf = cinder::assets::font_ttf(),
       .window_icon_png = {},  // the page's favicon stands for the window icon
+      .sheet_image = &sprite_sheet(),
   });
   if (!started) {
     // Whatever start-up made is released by now; the log lines say why.

@@ -115,7 +115,9 @@ struct DecodedPictures {
 };
 
 DecodedPictures decode_pictures(const StartupAssets& assets) {
-  DecodedPictures decoded{render::decode_png(assets.sheet_png), std::nullopt};
+  DecodedPictures decoded{assets.sheet_image != nullptr ? Result<render::Image>(*assets.sheet_image)
+                                                        : render::decode_png(assets.sheet_png),
+                          std::nullopt};
   if (!assets.window_icon_png.empty()) decoded.icon = render::decode_png(assets.window_icon_png);
   return decoded;
 }

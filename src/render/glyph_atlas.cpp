@@ -43,14 +43,21 @@ bool GlyphAtlas::grow(Page& page) {
     height *= 2;
   page.texture = make_texture();
   page.texture_height = height;
-  const std::vector<std::uint8_t> blank(std::size_t{kAtlasPageSize} * std::size_t(height) * 4, 0);
+  // WebGL gives a new texture transparent texels by itself; OpenGL leaves
+  // them undefined, so the desktop sends zeros.
+#ifdef __EMSCRIPTEN__
+  const std::uint8_t* blank = nullptr;
+#else
+  const std::vector<std::uint8_t> zeros(std::size_t{kAtlasPageSize} * std::size_t(height) * 4, 0);
+  const std::uint8_t* blank = zeros.data();
+#endif
   gl::BindTexture(GL_TEXTURE_2D, page.texture.get());
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasPageSize, height, 0, kTexelFormat,
-                 GL_UNSIGNED_BYTE, blank.data());
+                 GL_UNSIGNED_BYTE, blank);
   gl::BindTexture(GL_TEXTURE_2D, 0);
   page.batch->set_texture(page.texture.get(),
                           {static_cast<float>(kAtlasPageSize), static_cast<float>(height)}, kTexel,

@@ -53,15 +53,21 @@ bool fits_gpu(const Image& image) {
 // transparent texels into the edges of a sprite. Stored in the pipeline's
 // texel order (pipeline.hpp); every texture of the renderer is sent in that
 // one order, so that all of them share one compiled pipeline.
+// Most of a sprite sheet is empty: those texels stay zeros, as made, which
+// the browser's start notices (its first run of this code is not yet
+// optimised).
 std::vector<std::uint8_t> premultiplied(const Image& image) {
   std::vector<std::uint8_t> texels(image.rgba.size());
-  for (std::size_t i = 0; i + 3 < texels.size(); i += 4) {
-    const unsigned alpha = image.rgba[i + 3];
+  const std::uint8_t* in = image.rgba.data();
+  std::uint8_t* out = texels.data();
+  const std::size_t end = texels.size() / 4 * 4;
+  for (std::size_t i = 0; i < end; i += 4) {
+    const unsigned alpha = in[i + 3];
+    if (alpha == 0) continue;
     for (std::size_t c = 0; c < 3; ++c) {
-      texels[i + texel_byte(c)] =
-          static_cast<std::uint8_t>((image.rgba[i + c] * alpha + 127u) / 255u);
+      out[i + texel_byte(c)] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
     }
-    texels[i + 3] = static_cast<std::uint8_t>(alpha);
+    out[i + 3] = static_cast<std::uint8_t>(alpha);
   }
   return texels;
 }

@@ -4,6 +4,7 @@
 // standard error and the exit status when start-up cannot finish.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,6 +78,24 @@ TEST_F(StartupDeathTest, BrokenWindowIconIsOnlyAWarning) {
       },
       ::testing::ExitedWithCode(0),
       "\\[WARN\\]  \\[cindervault::app\\] Could not decode the window icon: ");
+}
+
+// A build that carries its sheet decoded (the browser's) starts from those
+// pixels and never reads the PNG: an empty one would end the start-up.
+[[noreturn]] void start_with_decoded_sheet() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  static ConsoleLogger logger;
+  install_logger(logger);
+  const render::Image sheet{2, 2, std::vector<std::uint8_t>(16, 255)};
+  const StartupResult started = start_up({.sheet_png = {},
+                                          .font_ttf = assets::font_ttf(),
+                                          .window_icon_png = {},
+                                          .sheet_image = &sheet});
+  std::exit(started.has_value() ? 0 : 1);
+}
+
+TEST_F(StartupDeathTest, DecodedSheetStandsForThePng) {
+  EXPECT_EXIT(start_with_decoded_sheet(), ::testing::ExitedWithCode(0), "");
 }
 
 // SDL's own failures are reported as before, and the status says that the

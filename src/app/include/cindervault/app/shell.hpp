@@ -23,6 +23,7 @@
 #include "cindervault/base/result.hpp"
 #include "cindervault/game/game.hpp"
 #include "cindervault/render/draw.hpp"
+#include "cindervault/render/png.hpp"
 #include "cindervault/render/renderer.hpp"
 
 namespace cinder::app {
@@ -38,6 +39,9 @@ struct StartupAssets {
   std::span<const std::byte> sheet_png;
   std::span<const std::byte> font_ttf;
   std::span<const std::byte> window_icon_png = {};  // empty: the window gets no icon
+  // The sheet already decoded, when the build carries it so (the browser's):
+  // then sheet_png is not read.
+  const render::Image* sheet_image = nullptr;
 };
 
 // What the frames draw with; made once at start-up.
