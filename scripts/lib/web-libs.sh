@@ -71,14 +71,29 @@ EOF
 # has that driver alone. The dummy and offscreen drivers (they can save a
 # window's pixels to a file) and the emscripten driver's colour cursors (the
 # game makes none) were what reached SDL's surface converters and blitters:
-# two fifths of the page's code.
+# two fifths of the page's code. Nor does the page's SDL look up GL functions
+# by name (SDL_GL_GetProcAddress gives none): the game calls the WebGL
+# functions it links (src/render/gl_loader.cpp), and emscripten's lookup
+# would link every one of them, a fifth of the page's script.
 lib_sdl2_args=(-DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF)
-lib_sdl2_prepare() {
-  local file=src/video/emscripten/SDL_emscriptenmouse.c
-  local line='    mouse->CreateCursor         = Emscripten_CreateCursor;'
-  # It must be there to be left out: a changed line fails the build.
+# lib_sdl2_drop_line <file> <line> <comment>: puts the comment in the place
+# of that line, compared as plain text. It must be there to be left out: a
+# changed line fails the build.
+lib_sdl2_drop_line() {
+  local file=$1 line=$2 instead=$3
   grep -qxF "$line" "$file"
-  sed -i "s|^$line\$|    /* No colour cursors: the game makes none (scripts/lib/web-libs.sh). */|" "$file"
+  awk -v line="$line" -v instead="$instead" '$0 == line { print instead; next } { print }' \
+    "$file" > "$file.new"
+  mv "$file.new" "$file"
+  ! grep -qxF "$line" "$file"
+}
+lib_sdl2_prepare() {
+  lib_sdl2_drop_line src/video/emscripten/SDL_emscriptenmouse.c \
+    '    mouse->CreateCursor         = Emscripten_CreateCursor;' \
+    '    /* No colour cursors: the game makes none (scripts/lib/web-libs.sh). */'
+  lib_sdl2_drop_line src/video/emscripten/SDL_emscriptenopengles.c \
+    '    _this->egl_data->eglGetProcAddress = (void *(EGLAPIENTRY *)(const char *)) eglGetProcAddress;' \
+    '    /* No GL lookup by name: the game links what it calls (scripts/lib/web-libs.sh). */'
 }
 # -----------------------------------------------------------------------------
 
@@ -88,6 +103,6 @@ lib_zlib_library=$ZLIB/lib/libz.a
 lib_zlib_libs="-L$ZLIB/lib -lz"
 spng=$(lib_build spng libspng-dev 1 recipe_spng)
 freetype=$(lib_build freetype libfreetype-dev 2 recipe_freetype)
-sdl2=$(lib_build sdl2 libsdl2-dev 2 recipe_sdl2)
+sdl2=$(lib_build sdl2 libsdl2-dev 3 recipe_sdl2)
 
 lib_join "$ZLIB" "$spng" "$freetype" "$sdl2"

@@ -1,5 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cindervault developers
 // SPDX-License-Identifier: MIT
+// In the browser the WebGL functions are called as linked (below), which
+// needs their declarations, the OpenGL 2.0 ones included.
+#ifdef __EMSCRIPTEN__
+#define GL_GLEXT_PROTOTYPES 1
+#endif
 #include "cindervault/render/gl_loader.hpp"
 
 #include <utility>
@@ -22,6 +27,12 @@ class Loader {
     if (address == nullptr) missing_.emplace_back(name);
   }
 
+  // The browser's: the function linked into the page.
+  template <typename Function>
+  void load(Function& slot, const char* /*name*/, Function linked) {
+    slot = linked;
+  }
+
   [[nodiscard]] std::vector<std::string> missing() && { return std::move(missing_); }
 
  private:
@@ -29,82 +40,93 @@ class Loader {
   std::vector<std::string> missing_;
 };
 
+// Each entry point: its slot in the table and its function. On the desktop
+// the context's lookup finds the function by its name. In the browser the
+// page calls the WebGL functions as linked, and so links only these: a
+// lookup by name would link every WebGL function (a fifth of the page's
+// script) and compare the name with theirs one after another.
+#ifdef __EMSCRIPTEN__
+#define CINDERVAULT_GL(slot, function) l.load(gl::slot, #function, &::function)
+#else
+#define CINDERVAULT_GL(slot, function) l.load(gl::slot, #function)
+#endif
+
 void load_core(Loader& l) {
-  l.load(gl::GetString, "glGetString");
-  l.load(gl::GetError, "glGetError");
-  l.load(gl::GetIntegerv, "glGetIntegerv");
-  l.load(gl::Enable, "glEnable");
-  l.load(gl::Disable, "glDisable");
-  l.load(gl::BlendFunc, "glBlendFunc");
-  l.load(gl::DepthFunc, "glDepthFunc");
-  l.load(gl::DepthMask, "glDepthMask");
-  l.load(gl::ColorMask, "glColorMask");
-  l.load(gl::ClearColor, "glClearColor");
-  l.load(gl::Clear, "glClear");
-  l.load(gl::Viewport, "glViewport");
-  l.load(gl::ReadPixels, "glReadPixels");
-  l.load(gl::PixelStorei, "glPixelStorei");
-  l.load(gl::Finish, "glFinish");
-  l.load(gl::GenTextures, "glGenTextures");
-  l.load(gl::DeleteTextures, "glDeleteTextures");
-  l.load(gl::IsTexture, "glIsTexture");
-  l.load(gl::BindTexture, "glBindTexture");
-  l.load(gl::TexImage2D, "glTexImage2D");
-  l.load(gl::TexSubImage2D, "glTexSubImage2D");
-  l.load(gl::TexParameteri, "glTexParameteri");
-  l.load(gl::DrawElements, "glDrawElements");
+  CINDERVAULT_GL(GetString, glGetString);
+  CINDERVAULT_GL(GetError, glGetError);
+  CINDERVAULT_GL(GetIntegerv, glGetIntegerv);
+  CINDERVAULT_GL(Enable, glEnable);
+  CINDERVAULT_GL(Disable, glDisable);
+  CINDERVAULT_GL(BlendFunc, glBlendFunc);
+  CINDERVAULT_GL(DepthFunc, glDepthFunc);
+  CINDERVAULT_GL(DepthMask, glDepthMask);
+  CINDERVAULT_GL(ColorMask, glColorMask);
+  CINDERVAULT_GL(ClearColor, glClearColor);
+  CINDERVAULT_GL(Clear, glClear);
+  CINDERVAULT_GL(Viewport, glViewport);
+  CINDERVAULT_GL(ReadPixels, glReadPixels);
+  CINDERVAULT_GL(PixelStorei, glPixelStorei);
+  CINDERVAULT_GL(Finish, glFinish);
+  CINDERVAULT_GL(GenTextures, glGenTextures);
+  CINDERVAULT_GL(DeleteTextures, glDeleteTextures);
+  CINDERVAULT_GL(IsTexture, glIsTexture);
+  CINDERVAULT_GL(BindTexture, glBindTexture);
+  CINDERVAULT_GL(TexImage2D, glTexImage2D);
+  CINDERVAULT_GL(TexSubImage2D, glTexSubImage2D);
+  CINDERVAULT_GL(TexParameteri, glTexParameteri);
+  CINDERVAULT_GL(DrawElements, glDrawElements);
 }
 
 #ifndef __EMSCRIPTEN__
 // The desktop's fixed-function pipeline (fixed_pipeline.cpp).
 void load_fixed_function(Loader& l) {
-  l.load(gl::ClearDepth, "glClearDepth");
-  l.load(gl::MatrixMode, "glMatrixMode");
-  l.load(gl::LoadMatrixf, "glLoadMatrixf");
-  l.load(gl::LoadIdentity, "glLoadIdentity");
-  l.load(gl::VertexPointer, "glVertexPointer");
-  l.load(gl::TexCoordPointer, "glTexCoordPointer");
-  l.load(gl::ColorPointer, "glColorPointer");
-  l.load(gl::EnableClientState, "glEnableClientState");
-  l.load(gl::DisableClientState, "glDisableClientState");
-  l.load(gl::AlphaFunc, "glAlphaFunc");
-  l.load(gl::TexEnvi, "glTexEnvi");
+  CINDERVAULT_GL(ClearDepth, glClearDepth);
+  CINDERVAULT_GL(MatrixMode, glMatrixMode);
+  CINDERVAULT_GL(LoadMatrixf, glLoadMatrixf);
+  CINDERVAULT_GL(LoadIdentity, glLoadIdentity);
+  CINDERVAULT_GL(VertexPointer, glVertexPointer);
+  CINDERVAULT_GL(TexCoordPointer, glTexCoordPointer);
+  CINDERVAULT_GL(ColorPointer, glColorPointer);
+  CINDERVAULT_GL(EnableClientState, glEnableClientState);
+  CINDERVAULT_GL(DisableClientState, glDisableClientState);
+  CINDERVAULT_GL(AlphaFunc, glAlphaFunc);
+  CINDERVAULT_GL(TexEnvi, glTexEnvi);
 }
 #else
 // WebGL's shader pipeline (webgl_pipeline.cpp).
 void load_shaders(Loader& l) {
-  l.load(gl::ClearDepthf, "glClearDepthf");
-  l.load(gl::CreateShader, "glCreateShader");
-  l.load(gl::DeleteShader, "glDeleteShader");
-  l.load(gl::ShaderSource, "glShaderSource");
-  l.load(gl::CompileShader, "glCompileShader");
-  l.load(gl::GetShaderiv, "glGetShaderiv");
-  l.load(gl::GetShaderInfoLog, "glGetShaderInfoLog");
-  l.load(gl::CreateProgram, "glCreateProgram");
-  l.load(gl::DeleteProgram, "glDeleteProgram");
-  l.load(gl::AttachShader, "glAttachShader");
-  l.load(gl::BindAttribLocation, "glBindAttribLocation");
-  l.load(gl::LinkProgram, "glLinkProgram");
-  l.load(gl::GetProgramiv, "glGetProgramiv");
-  l.load(gl::GetProgramInfoLog, "glGetProgramInfoLog");
-  l.load(gl::UseProgram, "glUseProgram");
-  l.load(gl::GetUniformLocation, "glGetUniformLocation");
-  l.load(gl::Uniform1i, "glUniform1i");
-  l.load(gl::Uniform1f, "glUniform1f");
-  l.load(gl::Uniform2f, "glUniform2f");
-  l.load(gl::EnableVertexAttribArray, "glEnableVertexAttribArray");
-  l.load(gl::DisableVertexAttribArray, "glDisableVertexAttribArray");
-  l.load(gl::VertexAttribPointer, "glVertexAttribPointer");
+  CINDERVAULT_GL(ClearDepthf, glClearDepthf);
+  CINDERVAULT_GL(CreateShader, glCreateShader);
+  CINDERVAULT_GL(DeleteShader, glDeleteShader);
+  CINDERVAULT_GL(ShaderSource, glShaderSource);
+  CINDERVAULT_GL(CompileShader, glCompileShader);
+  CINDERVAULT_GL(GetShaderiv, glGetShaderiv);
+  CINDERVAULT_GL(GetShaderInfoLog, glGetShaderInfoLog);
+  CINDERVAULT_GL(CreateProgram, glCreateProgram);
+  CINDERVAULT_GL(DeleteProgram, glDeleteProgram);
+  CINDERVAULT_GL(AttachShader, glAttachShader);
+  CINDERVAULT_GL(BindAttribLocation, glBindAttribLocation);
+  CINDERVAULT_GL(LinkProgram, glLinkProgram);
+  CINDERVAULT_GL(GetProgramiv, glGetProgramiv);
+  CINDERVAULT_GL(GetProgramInfoLog, glGetProgramInfoLog);
+  CINDERVAULT_GL(UseProgram, glUseProgram);
+  CINDERVAULT_GL(GetUniformLocation, glGetUniformLocation);
+  CINDERVAULT_GL(Uniform1i, glUniform1i);
+  CINDERVAULT_GL(Uniform1f, glUniform1f);
+  CINDERVAULT_GL(Uniform2f, glUniform2f);
+  CINDERVAULT_GL(EnableVertexAttribArray, glEnableVertexAttribArray);
+  CINDERVAULT_GL(DisableVertexAttribArray, glDisableVertexAttribArray);
+  CINDERVAULT_GL(VertexAttribPointer, glVertexAttribPointer);
 }
 #endif
 
 void load_buffers(Loader& l) {
-  l.load(gl::ActiveTexture, "glActiveTexture");
-  l.load(gl::GenBuffers, "glGenBuffers");
-  l.load(gl::DeleteBuffers, "glDeleteBuffers");
-  l.load(gl::IsBuffer, "glIsBuffer");
-  l.load(gl::BindBuffer, "glBindBuffer");
-  l.load(gl::BufferData, "glBufferData");
+  CINDERVAULT_GL(ActiveTexture, glActiveTexture);
+  CINDERVAULT_GL(GenBuffers, glGenBuffers);
+  CINDERVAULT_GL(DeleteBuffers, glDeleteBuffers);
+  CINDERVAULT_GL(IsBuffer, glIsBuffer);
+  CINDERVAULT_GL(BindBuffer, glBindBuffer);
+  CINDERVAULT_GL(BufferData, glBufferData);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // The renderer calls OpenGL only through these pointers. The game may use the
 // table too (gl::Viewport on a resize), and the renderer's tests read pixels
 // back through it. <GL/gl.h> and <GL/glext.h> are included for the types and
-// function signatures only; nothing links against libGL's symbols.
+// function signatures only; nothing links against libGL's symbols (the
+// browser build links the WebGL functions it calls: gl_loader.cpp).
 #pragma once
 
 #include <GL/gl.h>
