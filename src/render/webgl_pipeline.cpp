@@ -115,7 +115,7 @@ struct Pipeline::Program {
   // was asked before, so the link's alone is read (a shader that did not
   // compile fails the link too), and only at the end of the first frame
   // drawn with the program: meanwhile the GPU process compiles the shaders
-  // while the game decodes its pictures, loads its font and lays out the
+  // while the game loads its font and its sprite sheet and lays out the
   // frame, instead of keeping the start waiting. A program that did not link
   // draws nothing; the log says why.
   void check_link() {
