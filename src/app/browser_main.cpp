@@ -36,14 +36,11 @@ EM_JS(void, tell_page_failed, (const char* message), {
 
 // The sprite sheet as the build decoded it (sheet_pixels.hpp): inflating
 // the PNG in the page cost every start more than the download it saves.
-const cinder::render::Image& sprite_sheet() {
-  static const cinder::render::Image sheet = [] {
-    const cinder::assets::Pixels pixels = cinder::assets::sprite_sheet_pixels();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.rgba.data());
-    return cinder::render::Image{pixels.width, pixels.height,
-                                 std::vector<std::uint8_t>(bytes, bytes + pixels.rgba.size())};
-  }();
-  return sheet;
+cinder::render::Image sprite_sheet() {
+  const cinder::assets::Pixels pixels = cinder::assets::sprite_sheet_pixels();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.rgba.data());
+  return {pixels.width, pixels.height,
+          std::vector<std::uint8_t>(bytes, bytes + pixels.rgba.size())};
 }
 
 // One frame; false once the game has quit, which ends it.
@@ -68,11 +65,13 @@ int main() {
   static cinder::app::ConsoleLogger logger;
   cinder::app::install_logger(logger);
 
+  // Needed only until start-up has made the sheet's texture.
+  const cinder::render::Image sheet = sprite_sheet();
   cinder::app::StartupResult started = cinder::app::start_up({
       .sheet_png = {},
       .font_ttf = cinder::assets::font_ttf(),
       .window_icon_png = {},  // the page's favicon stands for the window icon
-      .sheet_image = &sprite_sheet(),
+      .sheet_image = &sheet,
   });
   if (!started) {
     // Whatever start-up made is released by now; the log lines say why.
