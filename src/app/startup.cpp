@@ -110,14 +110,13 @@ std::string join(const std::vector<std::string>& names) {
 // bench/app/process_bench the whole start-up was no faster with it (in
 // place: 0.99 of its wall time and of its CPU time, within the noise).
 struct DecodedPictures {
-  Result<render::Image> sheet;
-  std::optional<Result<render::Image>> icon;  // none when there is no icon
+  std::optional<Result<render::Image>> sheet;  // none when it came decoded
+  std::optional<Result<render::Image>> icon;   // none when there is no icon
 };
 
 DecodedPictures decode_pictures(const StartupAssets& assets) {
-  DecodedPictures decoded{assets.sheet_image != nullptr ? Result<render::Image>(*assets.sheet_image)
-                                                        : render::decode_png(assets.sheet_png),
-                          std::nullopt};
+  DecodedPictures decoded;
+  if (assets.sheet_image == nullptr) decoded.sheet = render::decode_png(assets.sheet_png);
   if (!assets.window_icon_png.empty()) decoded.icon = render::decode_png(assets.window_icon_png);
   return decoded;
 }
@@ -166,12 +165,16 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   if (!font) return fatal("Could not load the built-in font", font.error());
   shell.resources.font = *font;
 
-  const Result<render::Image>& sheet = decoded.sheet;
-  if (!sheet) {
-    return Failure{StartupFailure{ExitStatus::BadSpriteSheet, "Error: " + sheet.error() + "\n"}};
+  const render::Image* sheet = assets.sheet_image;
+  if (sheet == nullptr) {
+    const Result<render::Image>& png = *decoded.sheet;
+    if (!png) {
+      return Failure{StartupFailure{ExitStatus::BadSpriteSheet, "Error: " + png.error() + "\n"}};
+    }
+    sheet = &*png;
   }
 
-  shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*sheet, kSpriteSheetSettings);
+  shell.resources.sprite_sheet = renderer.create_sprite_sheet(sheet, kSpriteSheetSettings);
   shell.resources.panel_sheet = renderer.create_sprite_sheet(nullptr, kPanelSheetSettings);
   return {};
 }
