@@ -15,9 +15,12 @@
 //     game and clear-only page alternating;
 //   - frame time with debug mode's whole map on screen against the quads:
 //     the time the browser spends in one frame's callback (both end in
-//     finish), and the CPU time per frame drawn, of the page's main thread
-//     and of all the browser's processes together (the GPU process's
-//     software rasteriser included);
+//     finish), from the browser's own trace: its wall time, and the CPU time
+//     its thread spent in it, which leaves out the time the thread waited
+//     for a core (on two cores the GPU process's software rasteriser often
+//     holds both when a callback starts, for either page); and the CPU time
+//     per frame drawn, of the page's main thread and of all the browser's
+//     processes together (the rasteriser included);
 //   - the idle page: the share of the time its main thread is busy, the
 //     game just started (no key pressed) against the clear-only page.
 // A benchmark, not a test: it prints figures and judges nothing.
@@ -138,11 +141,11 @@ requestAnimationFrame(frame);
 // Notes the first clear of a WebGL context and the first frame drawn: the
 // end of the first finish after that clear (both pages end a frame in
 // finish, so by then the GPU process has drawn it, its start-up included);
-// and times every frame callback.
+// and counts the frame callbacks.
 const PROBE = () => {
   window.benchFirstClear = null;
   window.benchFirstFrame = null;
-  window.benchFrames = [];
+  window.benchFrames = 0;
   const clear = WebGLRenderingContext.prototype.clear;
   WebGLRenderingContext.prototype.clear = function (mask) {
     if (window.benchFirstClear === null) window.benchFirstClear = performance.now();
@@ -155,9 +158,8 @@ const PROBE = () => {
   };
   const request = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => request((time) => {
-    const start = performance.now();
     callback(time);
-    window.benchFrames.push(performance.now() - start);
+    ++window.benchFrames;
   });
 };
 
@@ -225,8 +227,8 @@ async function open(path) {
   return page;
 }
 
-// Over `ms`: the frame callbacks' times, the page's main thread busy time
-// and the whole browser's CPU time.
+// Over `ms`: the number of frames, the page's main thread busy time and the
+// whole browser's CPU time.
 async function measure(page, ms) {
   const session = await page.target().createCDPSession();
   await session.send('Performance.enable');
@@ -235,7 +237,7 @@ async function measure(page, ms) {
     const get = (name) => metrics.find((m) => m.name === name).value;
     return { task: get('TaskDuration'), at: get('Timestamp') };
   };
-  await page.evaluate(() => { window.benchFrames = []; });
+  await page.evaluate(() => { window.benchFrames = 0; });
   const before = await busy();
   const cpuBefore = treeCpuSeconds(browserPid);
   await sleep(ms);
@@ -246,10 +248,23 @@ async function measure(page, ms) {
   const seconds = after.at - before.at;
   return {
     frames,
-    callback: median(frames),
     busyShare: (after.task - before.task) / seconds,
-    mainPerFrame: ((after.task - before.task) * 1000) / frames.length,
-    cpuPerFrame: (cpu * 1000) / frames.length,
+    mainPerFrame: ((after.task - before.task) * 1000) / frames,
+    cpuPerFrame: (cpu * 1000) / frames,
+  };
+}
+
+// Over `ms`, traced by the browser: each frame callback's wall time and the
+// CPU time of its thread, in ms.
+async function traceCallbacks(page, ms) {
+  await page.tracing.start({ categories: ['devtools.timeline'] });
+  await sleep(ms);
+  const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+  const callbacks = (trace.traceEvents || trace).filter((event) => event.name === 'FireAnimationFrame' && event.ph === 'X');
+  return {
+    count: callbacks.length,
+    wall: median(callbacks.map((event) => event.dur / 1000)),
+    thread: median(callbacks.map((event) => event.tdur / 1000)),
   };
 }
 
@@ -312,13 +327,17 @@ try {
     }
     await sleep(1000);
     frames[kind] = await measure(page, 4000);
+    frames[kind].callbacks = await traceCallbacks(page, 3000);
     await page.close();
   }
   const game = frames.game;
   const quads = frames.quads;
-  console.log(`frame callback, median of ${game.frames.length} and ${quads.frames.length} frames: ` +
-              `game ${game.callback.toFixed(2)} ms, 196 quads ${quads.callback.toFixed(2)} ms, ` +
-              `ratio ${ratio(game.callback, quads.callback)}`);
+  const [gameCalls, quadsCalls] = [game.callbacks, quads.callbacks];
+  console.log(`frame callback, median of ${gameCalls.count} and ${quadsCalls.count} traced: ` +
+              `game ${gameCalls.wall.toFixed(3)} ms, 196 quads ${quadsCalls.wall.toFixed(3)} ms, ` +
+              `ratio ${ratio(gameCalls.wall, quadsCalls.wall)}; its thread's CPU: ` +
+              `game ${gameCalls.thread.toFixed(3)} ms, 196 quads ${quadsCalls.thread.toFixed(3)} ms, ` +
+              `ratio ${ratio(gameCalls.thread, quadsCalls.thread)}`);
   console.log(`main thread per frame: game ${game.mainPerFrame.toFixed(2)} ms, ` +
               `196 quads ${quads.mainPerFrame.toFixed(2)} ms, ratio ${ratio(game.mainPerFrame, quads.mainPerFrame)}`);
   console.log(`browser CPU per frame (all processes): game ${game.cpuPerFrame.toFixed(2)} ms, ` +
