@@ -116,8 +116,14 @@ struct DecodedPictures {
 
 DecodedPictures decode_pictures(const StartupAssets& assets) {
   DecodedPictures decoded;
+#ifdef __EMSCRIPTEN__
+  // The browser's game is given its sheet decoded (browser_main.cpp) and has
+  // no window icon, so the page carries no PNG decoder (spng and zlib).
+  static_cast<void>(assets);
+#else
   if (assets.sheet_image == nullptr) decoded.sheet = render::decode_png(assets.sheet_png);
   if (!assets.window_icon_png.empty()) decoded.icon = render::decode_png(assets.window_icon_png);
+#endif
   return decoded;
 }
 
@@ -167,6 +173,10 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
 
   const render::Image* sheet = assets.sheet_image;
   if (sheet == nullptr) {
+    if (!decoded.sheet) {
+      return Failure{StartupFailure{ExitStatus::BadSpriteSheet,
+                                    "Error: this build has no sprite sheet to start from\n"}};
+    }
     const Result<render::Image>& png = *decoded.sheet;
     if (!png) {
       return Failure{StartupFailure{ExitStatus::BadSpriteSheet, "Error: " + png.error() + "\n"}};
