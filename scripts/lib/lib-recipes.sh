@@ -135,10 +135,11 @@ recipe_freetype() {
 # SDL2 as a static library. The game opens only video and events; the other
 # subsystems are left out, which also halves the build's time.
 recipe_sdl2() {
-  # A platform may trim SDL's sources first (lib_sdl2_prepare).
+  # A platform may trim SDL's sources first (lib_sdl2_prepare) and give it
+  # flags of its own (lib_sdl2_cflags).
   if declare -F lib_sdl2_prepare >/dev/null; then lib_sdl2_prepare; fi
   "${lib_cmake[@]}" -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_FLAGS="$lib_cflags" -DCMAKE_INSTALL_PREFIX="$PREFIX" "${lib_cmake_args[@]}" \
+    -DCMAKE_C_FLAGS="${lib_sdl2_cflags:-$lib_cflags}" -DCMAKE_INSTALL_PREFIX="$PREFIX" "${lib_cmake_args[@]}" \
     -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_AUDIO=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
     -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_RENDER=OFF \

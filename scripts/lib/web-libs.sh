@@ -47,7 +47,8 @@ lib_freetype_args=()
 # and the smooth rasteriser alone (the other font drivers, the auto-hinter,
 # the monochrome, SDF and SVG renderers were a third of the page's code), and
 # the TrueType features the font does not use are compiled out: variations,
-# embedded bitmaps and colour layers. The pixels are the desktop's: the
+# embedded bitmaps and colour layers, and the compressed fonts (WOFF, gzip)
+# that would bring an inflater with them. The pixels are the desktop's: the
 # auto-hinter never touches a hinted TrueType glyph loaded the default way.
 lib_freetype_cflags="-Oz"
 lib_freetype_prepare() {
@@ -60,7 +61,8 @@ EOF
   local option
   for option in TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_EMBEDDED_BITMAPS \
     TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BDF FT_CONFIG_OPTION_SVG \
-    FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_USE_LZW; do
+    FT_CONFIG_OPTION_MAC_FONTS FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_USE_LZW \
+    FT_CONFIG_OPTION_USE_ZLIB; do
     # Each must be there to be left out: a renamed option fails the build.
     grep -q "^#define $option\$" include/freetype/config/ftoption.h
     sed -i "s|^#define $option\$|/* #undef $option */|" include/freetype/config/ftoption.h
@@ -74,8 +76,12 @@ EOF
 # two fifths of the page's code. Nor does the page's SDL look up GL functions
 # by name (SDL_GL_GetProcAddress gives none): the game calls the WebGL
 # functions it links (src/render/gl_loader.cpp), and emscripten's lookup
-# would link every one of them, a fifth of the page's script.
+# would link every one of them, a fifth of the page's script. SDL's own
+# "lean and mean" switch leaves out its run-length encoded surfaces and its
+# specialised blitters, which a window's surface still reached: the page
+# draws with WebGL alone and blits no surface.
 lib_sdl2_args=(-DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF)
+lib_sdl2_cflags="$lib_cflags -DSDL_LEAN_AND_MEAN=1"
 # lib_sdl2_drop_line <file> <line> <comment>: puts the comment in the place
 # of that line, compared as plain text. It must be there to be left out: a
 # changed line fails the build.
@@ -102,7 +108,7 @@ lib_zlib_include=$ZLIB/include
 lib_zlib_library=$ZLIB/lib/libz.a
 lib_zlib_libs="-L$ZLIB/lib -lz"
 spng=$(lib_build spng libspng-dev 1 recipe_spng)
-freetype=$(lib_build freetype libfreetype-dev 2 recipe_freetype)
-sdl2=$(lib_build sdl2 libsdl2-dev 3 recipe_sdl2)
+freetype=$(lib_build freetype libfreetype-dev 3 recipe_freetype)
+sdl2=$(lib_build sdl2 libsdl2-dev 4 recipe_sdl2)
 
 lib_join "$ZLIB" "$spng" "$freetype" "$sdl2"
