@@ -40,6 +40,13 @@
   }
   compile();
 
+  // Settles once the game may start: at once, unless the service worker
+  // shows first that the page must load again as a newer build's
+  // (withServiceWorker). The game's script is loaded and run meanwhile; the
+  // game itself waits for this.
+  var allowStart = null;
+  var startAllowed = new Promise(function (resolve) { allowStart = resolve; });
+
   // Settles once the page holds all of the game (it started) or gave up
   // on it: from then on no request of the page's is in flight.
   var settle = null;
@@ -249,11 +256,12 @@
 
   window.Module = {
     canvas: canvas,
-    // The module compiled above, instantiated with the game's imports; the
-    // loader waits for receive(). A failed start (main) is the game's own
-    // report, not a failed load.
+    // The module compiled above, instantiated with the game's imports once
+    // the game may start; the loader waits for receive(). A failed start
+    // (main) is the game's own report, not a failed load.
     instantiateWasm: function (imports, receive) {
-      compile().then(function (module) {
+      Promise.all([compile(), startAllowed]).then(function (both) {
+        var module = both[0];
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           return { instance: instance, module: module };
         });
@@ -283,21 +291,33 @@
     },
   };
 
+  // The game's script, added once; settles once it has run or failed to load.
+  var gameScript = null;
   function loadGame() {
-    if (failed) return;
-    compile();
-    var script = document.createElement('script');
-    script.src = 'cindervault.js';
-    script.onerror = function () {
-      fail('Cindervault could not be loaded', 'cindervault.js did not load. ' + SERVE_IT);
-    };
-    document.body.appendChild(script);
+    if (gameScript !== null) return gameScript;
+    gameScript = new Promise(function (resolve) {
+      if (failed) {
+        resolve();
+        return;
+      }
+      compile();
+      var script = document.createElement('script');
+      script.src = 'cindervault.js';
+      script.onload = resolve;
+      script.onerror = function () {
+        fail('Cindervault could not be loaded', 'cindervault.js did not load. ' + SERVE_IT);
+        resolve();
+      };
+      document.body.appendChild(script);
+    });
+    return gameScript;
   }
 
   // Opened from the disk, some browsers (Firefox) load the game and others
   // (Chromium and its kin) refuse to read the WebAssembly file: the module
   // compiled first, or what to do said instead of failing on the way.
   function fromDisk() {
+    allowStart();
     compile().then(loadGame, function () {
       fail('Cindervault must be served',
            'This browser does not load the game from a file on the disk. ' + SERVE_IT);
@@ -335,16 +355,20 @@
   function withServiceWorker() {
     var workers = navigator.serviceWorker;
     var go = function () {
-      loadGame();
+      allowStart();
       workers.register('sw.js').then(takeOverWhenInstalled, function (error) {
         console.warn('Cindervault will not play offline: ' + error.message);
       });
     };
+    // The game's script comes and runs while the worker is asked about a
+    // newer build; the game starts once go() allows it.
+    loadGame();
     workers.getRegistration().then(function (registration) {
       // A newer build took over while this page was on its way (a browser
       // may switch workers between the old page and the new one of a
-      // reload): this page is the old build's, and the game's files would be
-      // the new one's. The new build's page loads instead.
+      // reload): this page is the old build's, and the game's files may be
+      // the new one's. The game does not start; the new build's page loads
+      // instead.
       if (servedBy && servedBy.state === 'redundant') {
         location.reload();
         return;
@@ -357,7 +381,8 @@
       // it takes over now and the page loads again as its own. Should the
       // switch not come soon, the build the page has plays, and the switch
       // waits for the next visit rather than cut into this one. It is asked
-      // once the module the page began with has come, for the reason above.
+      // once the module and the script the page began with have come, for
+      // the reason above.
       var waiting = registration.waiting;
       var switched = false;
       var fallback = setTimeout(function () {
@@ -371,11 +396,14 @@
         location.reload();
       });
       var ask = function () { waiting.postMessage('activate'); };
-      compile().then(ask, ask);
+      Promise.all([compile().catch(function () {}), loadGame()]).then(ask);
     }).catch(go);
   }
 
   if (location.protocol === 'file:') fromDisk();
   else if ('serviceWorker' in navigator) withServiceWorker();
-  else loadGame();
+  else {
+    allowStart();
+    loadGame();
+  }
 })();
