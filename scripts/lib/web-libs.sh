@@ -35,12 +35,13 @@ lib_cmake=(emcmake cmake)
 # Build-time programs of the libraries' own builds run under Node.
 lib_cmake_args=(-DCMAKE_CROSSCOMPILING_EMULATOR=node)
 # zlib is built here too (below), as emscripten has none of its own.
-lib_freetype_args=()
 
 # --- What the page does not need, left out of its download -----------------
 # The browser downloads every byte of these libraries that the game reaches,
 # and the linker keeps whatever a table of modules names.
 # Optimised for size (-Oz): FreeType does not run in the frame's hot path.
+# CMake's Release flags (-O3) would come after it and win, so FreeType's
+# are its own.
 #
 # FreeType: the game draws one TrueType font (assets/font.ttf), hinted by its
 # own bytecode, so the module list names the TrueType driver, the sfnt tables
@@ -51,6 +52,7 @@ lib_freetype_args=()
 # that would bring an inflater with them. The pixels are the desktop's: the
 # auto-hinter never touches a hinted TrueType glyph loaded the default way.
 lib_freetype_cflags="-Oz"
+lib_freetype_args=(-DCMAKE_C_FLAGS_RELEASE=-DNDEBUG)
 lib_freetype_prepare() {
   cat > include/freetype/config/ftmodule.h <<'EOF'
 /* The game's font needs only these (scripts/lib/web-libs.sh). */
@@ -79,9 +81,10 @@ EOF
 # would link every one of them, a fifth of the page's script. SDL's own
 # "lean and mean" switch leaves out its run-length encoded surfaces and its
 # specialised blitters, which a window's surface still reached: the page
-# draws with WebGL alone and blits no surface.
-lib_sdl2_args=(-DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF)
-lib_sdl2_cflags="$lib_cflags -DSDL_LEAN_AND_MEAN=1"
+# draws with WebGL alone and blits no surface. Optimised for size, as
+# FreeType is: SDL only passes the page's events on.
+lib_sdl2_args=(-DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG)
+lib_sdl2_cflags="-Oz -DSDL_LEAN_AND_MEAN=1"
 # lib_sdl2_drop_line <file> <line> <comment>: puts the comment in the place
 # of that line, compared as plain text. It must be there to be left out: a
 # changed line fails the build.
@@ -108,7 +111,7 @@ lib_zlib_include=$ZLIB/include
 lib_zlib_library=$ZLIB/lib/libz.a
 lib_zlib_libs="-L$ZLIB/lib -lz"
 spng=$(lib_build spng libspng-dev 1 recipe_spng)
-freetype=$(lib_build freetype libfreetype-dev 3 recipe_freetype)
-sdl2=$(lib_build sdl2 libsdl2-dev 4 recipe_sdl2)
+freetype=$(lib_build freetype libfreetype-dev 4 recipe_freetype)
+sdl2=$(lib_build sdl2 libsdl2-dev 5 recipe_sdl2)
 
 lib_join "$ZLIB" "$spng" "$freetype" "$sdl2"
