@@ -86,7 +86,10 @@
   // Below 640 x 400 the map would vanish beside the 230-pixel side panel:
   // there the game draws at a larger logical size, at least 640 x 400 with
   // the stage's proportions, and the canvas shows it scaled down to the
-  // stage.
+  // stage. Until the game starts, the stylesheet alone makes the canvas fill
+  // the stage: measuring the stage here would lay the page out while its
+  // script runs, ahead of everything the start waits for, rather than with
+  // the page's first picture.
   var MIN_WIDTH = 640;
   var MIN_HEIGHT = 400;
   var view = null;  // the size last given to the game
@@ -120,7 +123,6 @@
     }
     Module._cindervault_set_size(next.logical[0], next.logical[1]);
   }
-  fit();
   if (window.ResizeObserver) new ResizeObserver(fit).observe(stage);
   window.addEventListener('resize', fit);
   // A new pixel density at the same size (the window moved to another
