@@ -87,9 +87,8 @@
   // there the game draws at a larger logical size, at least 640 x 400 with
   // the stage's proportions, and the canvas shows it scaled down to the
   // stage. Until the game starts, the stylesheet alone makes the canvas fill
-  // the stage: measuring the stage here would lay the page out while its
-  // script runs, ahead of everything the start waits for, rather than with
-  // the page's first picture.
+  // the stage: sizing it here would cost the page a measurement and a second
+  // layout while its script runs, ahead of everything the start waits for.
   var MIN_WIDTH = 640;
   var MIN_HEIGHT = 400;
   var view = null;  // the size last given to the game
