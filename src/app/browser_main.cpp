@@ -18,7 +18,7 @@
 #include "cindervault/app/shell.hpp"
 #include "cindervault/assets/assets.hpp"
 #include "cindervault/assets/sheet_pixels.hpp"
-#include "cindervault/render/png.hpp"
+#include "cindervault/render/renderer.hpp"
 
 namespace {
 
@@ -34,13 +34,14 @@ EM_JS(void, tell_page_failed, (const char* message), {
 });
 // clang-format on
 
-// The sprite sheet as the build decoded it (sheet_pixels.hpp): inflating
-// the PNG in the page cost every start more than the download it saves.
-cinder::render::Image sprite_sheet() {
-  const cinder::assets::Pixels pixels = cinder::assets::sprite_sheet_pixels();
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.rgba.data());
-  return {pixels.width, pixels.height,
-          std::vector<std::uint8_t>(bytes, bytes + pixels.rgba.size())};
+// The sprite sheet as the build made it ready (sheet_pixels.hpp): inflating
+// the PNG and premultiplying its pixels in the page cost every start more
+// than the download it saves.
+cinder::render::SheetTexels sprite_sheet() {
+  const cinder::assets::SheetTexels made = cinder::assets::sprite_sheet_texels();
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(made.texels.data());
+  return {made.width, made.height, std::vector<std::uint8_t>(bytes, bytes + made.texels.size()),
+          made.graded_alpha};
 }
 
 // One frame; false once the game has quit, which ends it.
@@ -65,13 +66,13 @@ int main() {
   static cinder::app::ConsoleLogger logger;
   cinder::app::install_logger(logger);
 
-  // Needed only until start-up has made the sheet's texture.
-  const cinder::render::Image sheet = sprite_sheet();
+  // Moved into the renderer by the start-up.
+  cinder::render::SheetTexels sheet = sprite_sheet();
   cinder::app::StartupResult started = cinder::app::start_up({
       .sheet_png = {},
       .font_ttf = cinder::assets::font_ttf(),
       .window_icon_png = {},  // the page's favicon stands for the window icon
-      .sheet_image = &sheet,
+      .sheet_texels = &sheet,
   });
   if (!started) {
     // Whatever start-up made is released by now; the log lines say why.

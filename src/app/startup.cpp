@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cindervault/app/console_logger.hpp"
@@ -117,11 +118,12 @@ struct DecodedPictures {
 DecodedPictures decode_pictures(const StartupAssets& assets) {
   DecodedPictures decoded;
 #ifdef __EMSCRIPTEN__
-  // The browser's game is given its sheet decoded (browser_main.cpp) and has
-  // no window icon, so the page carries no PNG decoder (spng and zlib).
+  // The browser's game is given its sheet's texels ready (browser_main.cpp)
+  // and has no window icon, so the page carries no PNG decoder (spng and
+  // zlib).
   static_cast<void>(assets);
 #else
-  if (assets.sheet_image == nullptr) decoded.sheet = render::decode_png(assets.sheet_png);
+  if (assets.sheet_texels == nullptr) decoded.sheet = render::decode_png(assets.sheet_png);
   if (!assets.window_icon_png.empty()) decoded.icon = render::decode_png(assets.window_icon_png);
 #endif
   return decoded;
@@ -171,8 +173,10 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
   if (!font) return fatal("Could not load the built-in font", font.error());
   shell.resources.font = *font;
 
-  const render::Image* sheet = assets.sheet_image;
-  if (sheet == nullptr) {
+  if (assets.sheet_texels != nullptr) {
+    shell.resources.sprite_sheet =
+        renderer.create_sprite_sheet(std::move(*assets.sheet_texels), kSpriteSheetSettings);
+  } else {
     if (!decoded.sheet) {
       return Failure{StartupFailure{ExitStatus::BadSpriteSheet,
                                     "Error: this build has no sprite sheet to start from\n"}};
@@ -181,10 +185,8 @@ Result<void, StartupFailure> open_window_and_renderer(Shell& shell, const Startu
     if (!png) {
       return Failure{StartupFailure{ExitStatus::BadSpriteSheet, "Error: " + png.error() + "\n"}};
     }
-    sheet = &*png;
+    shell.resources.sprite_sheet = renderer.create_sprite_sheet(&*png, kSpriteSheetSettings);
   }
-
-  shell.resources.sprite_sheet = renderer.create_sprite_sheet(sheet, kSpriteSheetSettings);
   shell.resources.panel_sheet = renderer.create_sprite_sheet(nullptr, kPanelSheetSettings);
   return {};
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "batch.hpp"
 #include "cindervault/log/log.hpp"
@@ -40,43 +41,13 @@ std::string gl_string(GLenum name) {
   return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : "(unknown)";
 }
 
-// A texture the GPU can take: right pixel count, within the size limit.
-bool fits_gpu(const Image& image) {
+// A texture the GPU can take: right byte count, within the size limit.
+bool fits_gpu(std::uint32_t width, std::uint32_t height, std::size_t bytes) {
   GLint max_size = 0;
   gl::GetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
   const auto limit = static_cast<std::uint32_t>(std::max(max_size, 0));
-  return image.width > 0 && image.height > 0 && image.width <= limit && image.height <= limit &&
-         image.rgba.size() == std::size_t{image.width} * image.height * 4;
-}
-
-// Premultiplied alpha, so that linear filtering never bleeds the colour of
-// transparent texels into the edges of a sprite. Stored in the pipeline's
-// texel order (pipeline.hpp); every texture of the renderer is sent in that
-// one order, so that all of them share one compiled pipeline.
-// Most of a sprite sheet is empty: those texels stay zeros, as made, which
-// the browser's start notices (its first run of this code is not yet
-// optimised).
-std::vector<std::uint8_t> premultiplied(const Image& image) {
-  std::vector<std::uint8_t> texels(image.rgba.size());
-  const std::uint8_t* in = image.rgba.data();
-  std::uint8_t* out = texels.data();
-  const std::size_t end = texels.size() / 4 * 4;
-  for (std::size_t i = 0; i < end; i += 4) {
-    const unsigned alpha = in[i + 3];
-    if (alpha == 0) continue;
-    for (std::size_t c = 0; c < 3; ++c) {
-      out[i + texel_byte(c)] = static_cast<std::uint8_t>((in[i + c] * alpha + 127u) / 255u);
-    }
-    out[i + 3] = static_cast<std::uint8_t>(alpha);
-  }
-  return texels;
-}
-
-Coverage coverage_of(const Image& image) {
-  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
-    if (image.rgba[i] != 0 && image.rgba[i] != 255) return Coverage::Graded;
-  }
-  return Coverage::AllOrNothing;
+  return width > 0 && height > 0 && width <= limit && height <= limit &&
+         bytes == std::size_t{width} * height * 4;
 }
 
 Texture make_image_texture(const Sheet& sheet) {
@@ -288,26 +259,39 @@ Result<FontHandle> Renderer::create_font(std::vector<std::byte> bytes) {
 }
 
 SheetHandle Renderer::create_sprite_sheet(const Image* image, const SheetSettings& settings) {
+  if (image == nullptr) return add_sprite_sheet(nullptr, settings);
+  // An image the GPU cannot take is not copied into texels first.
+  SheetTexels texels = fits_gpu(image->width, image->height, image->rgba.size())
+                           ? sheet_texels(*image)
+                           : SheetTexels{image->width, image->height, {}, false};
+  return add_sprite_sheet(&texels, settings);
+}
+
+SheetHandle Renderer::create_sprite_sheet(SheetTexels texels, const SheetSettings& settings) {
+  return add_sprite_sheet(&texels, settings);
+}
+
+SheetHandle Renderer::add_sprite_sheet(SheetTexels* texels, const SheetSettings& settings) {
   auto sheet = std::make_unique<Sheet>();
   Coverage coverage = Coverage::AllOrNothing;  // the white texel's, for solid quads
-  if (image != nullptr && fits_gpu(*image)) {
-    sheet->texels = premultiplied(*image);
-    sheet->width = image->width;
-    sheet->height = image->height;
+  if (texels != nullptr && fits_gpu(texels->width, texels->height, texels->texels.size())) {
+    sheet->texels = std::move(texels->texels);
+    sheet->width = texels->width;
+    sheet->height = texels->height;
     sheet->settings = settings;
     sheet->texture = make_image_texture(*sheet);
-    coverage = coverage_of(*image);
-  } else if (image != nullptr) {
-    log::warn(kModule, "Sprite sheet image of " + std::to_string(image->width) + " x " +
-                           std::to_string(image->height) +
+    coverage = texels->graded_alpha ? Coverage::Graded : Coverage::AllOrNothing;
+  } else if (texels != nullptr) {
+    log::warn(kModule, "Sprite sheet image of " + std::to_string(texels->width) + " x " +
+                           std::to_string(texels->height) +
                            " pixels does not fit the GPU; the sheet draws solid quads");
   }
   const bool solid_only = sheet->texture.get() == 0;
   const GLuint texture = solid_only ? state_->white.get() : sheet->texture.get();
-  const TexelSize texels =
+  const TexelSize size =
       solid_only ? TexelSize{}
-                 : TexelSize{static_cast<float>(image->width), static_cast<float>(image->height)};
-  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, texels, coverage);
+                 : TexelSize{static_cast<float>(sheet->width), static_cast<float>(sheet->height)};
+  sheet->batch = std::make_unique<Batch>(texture, solid_only, settings, size, coverage);
   state_->sheets.push_back(std::move(sheet));
   return SheetHandle{static_cast<std::uint32_t>(state_->sheets.size())};
 }

@@ -80,22 +80,22 @@ TEST_F(StartupDeathTest, BrokenWindowIconIsOnlyAWarning) {
       "\\[WARN\\]  \\[cindervault::app\\] Could not decode the window icon: ");
 }
 
-// A build that carries its sheet decoded (the browser's) starts from those
-// pixels and never reads the PNG: an empty one would end the start-up.
-[[noreturn]] void start_with_decoded_sheet() {
+// A build that carries its sheet's texels made ready (the browser's) starts
+// from them and never reads the PNG: an empty one would end the start-up.
+[[noreturn]] void start_with_ready_sheet() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   static ConsoleLogger logger;
   install_logger(logger);
-  const render::Image sheet{2, 2, std::vector<std::uint8_t>(16, 255)};
+  render::SheetTexels sheet{2, 2, std::vector<std::uint8_t>(16, 255), false};
   const StartupResult started = start_up({.sheet_png = {},
                                           .font_ttf = assets::font_ttf(),
                                           .window_icon_png = {},
-                                          .sheet_image = &sheet});
+                                          .sheet_texels = &sheet});
   std::exit(started.has_value() ? 0 : 1);
 }
 
-TEST_F(StartupDeathTest, DecodedSheetStandsForThePng) {
-  EXPECT_EXIT(start_with_decoded_sheet(), ::testing::ExitedWithCode(0), "");
+TEST_F(StartupDeathTest, ReadySheetStandsForThePng) {
+  EXPECT_EXIT(start_with_ready_sheet(), ::testing::ExitedWithCode(0), "");
 }
 
 // SDL's own failures are reported as before, and the status says that the

@@ -39,9 +39,10 @@ struct StartupAssets {
   std::span<const std::byte> sheet_png;
   std::span<const std::byte> font_ttf;
   std::span<const std::byte> window_icon_png = {};  // empty: the window gets no icon
-  // The sheet already decoded, when the build carries it so (the browser's):
-  // then sheet_png is not read.
-  const render::Image* sheet_image = nullptr;
+  // The sheet's texels made ready as the game was built, when the build
+  // carries them so (the browser's): then sheet_png is not read, and the
+  // texels are moved into the renderer.
+  render::SheetTexels* sheet_texels = nullptr;
 };
 
 // What the frames draw with; made once at start-up.

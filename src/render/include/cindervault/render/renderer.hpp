@@ -54,6 +54,21 @@ struct SheetSettings {
   Addressing address_v = Addressing::ClampToEdge;
 };
 
+// A sprite sheet's texels as the renderer sends them to the GPU: each colour
+// multiplied by its alpha, in the renderer's byte order, with whether any
+// alpha lies between none and full. create_sprite_sheet makes them from an
+// image; a build may make them as it is built (tools/embed) and hand them
+// over ready, sparing the start a pass over every pixel.
+struct SheetTexels {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::vector<std::uint8_t> texels;  // width × height × 4 bytes, top row first
+  bool graded_alpha = false;
+};
+
+// The texels of `image`, as the renderer would send them.
+[[nodiscard]] SheetTexels sheet_texels(const Image& image);
+
 class Renderer {
  public:
   // Needs the GL context current and load_gl() done. Logs the GL version and
@@ -75,6 +90,8 @@ class Renderer {
   // An image the GPU cannot hold (larger than its texture limit, or with a
   // pixel buffer of the wrong size) is logged and gives a texture-less sheet.
   [[nodiscard]] SheetHandle create_sprite_sheet(const Image* image, const SheetSettings& settings);
+  // The same from texels made ready (sheet_texels), which the sheet keeps.
+  [[nodiscard]] SheetHandle create_sprite_sheet(SheetTexels texels, const SheetSettings& settings);
 
   // After the context was lost and came back (a browser's WebGL context,
   // current again): makes every GPU object anew, the shader program, the
@@ -124,6 +141,8 @@ class Renderer {
 
  private:
   struct State;
+  // A sheet from `texels`, or texture-less without them.
+  SheetHandle add_sprite_sheet(SheetTexels* texels, const SheetSettings& settings);
   std::unique_ptr<State> state_;
 };
 
