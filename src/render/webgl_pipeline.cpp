@@ -114,10 +114,10 @@ struct Pipeline::Program {
   // Each status read waits for the browser's GPU process to finish all it
   // was asked before, so the link's alone is read (a shader that did not
   // compile fails the link too), and only at the end of the first frame
-  // drawn with the program: meanwhile the GPU process compiles the shaders
-  // while the game loads its font and its sprite sheet and lays out the
-  // frame, instead of keeping the start waiting. A program that did not link
-  // draws nothing; the log says why.
+  // drawn with the program rather than as it is linked. (The uniforms'
+  // places, looked up above, wait for the link in any case: emscripten's GL
+  // layer reads all of a program's uniforms at its first lookup.) A program
+  // that did not link draws nothing; the log says why.
   void check_link() {
     if (link_checked) return;
     link_checked = true;
